@@ -1,5 +1,7 @@
 #include "GameAssetManifest.h"
 
+#include "play/stage/enemies/EnemyKinds.h"
+
 #include <set>
 
 namespace aerilo::assetgen::tests {
@@ -138,6 +140,16 @@ std::vector<std::string> GameAssetManifest::frames() {
     }
     for (const std::string& frame : loadingFrames()) {
         frames.push_back(frame);
+    }
+    // The enemies, as the game's kind table names them; the dragon's
+    // pattern is its animation.
+    for (const EnemyKind& kind : enemyKinds()) {
+        if (kind.type != DRAGON_TYPE) {
+            frames.emplace_back(kind.frameName);
+        }
+    }
+    for (int i = 1; i <= DRAGON_FRAME_COUNT; ++i) {
+        frames.push_back(dragonFrameName(i));
     }
     return frames;
 }

@@ -7,8 +7,8 @@ namespace aerilo::assetgen::tests {
 
 // Every file and sprite frame the game names, written down from the game's
 // side (formats, variant tables and all), independently of how the generator
-// draws or packs them. Enemy and dragon frames come from another generator
-// and are not listed here.
+// draws or packs them. The enemies' frames are those of the game's own kind
+// table.
 class GameAssetManifest {
 public:
     // The six search folders under the resources root.

@@ -9,6 +9,7 @@
 #include "art/SelectFrames.h"
 #include "art/StageFrames.h"
 #include "art/TitleFrames.h"
+#include "art/enemies/EnemyFrames.h"
 
 #include <string>
 
@@ -24,10 +25,12 @@ std::vector<AtlasLayout> ArtCatalog::atlases() {
     append(play.frames, effectFrames());
     append(play.frames, resultFrames());
     atlases.push_back(std::move(play));
-    // 2 to 6: one stage's landscape each.
+    // 2 to 6: one stage's landscape each, and the enemies where they fit.
     for (int stage = 1; stage <= 5; ++stage) {
-        atlases.push_back(
-            {"main_gameimage_" + std::to_string(stage + 1) + ".plist", stageFrames(stage)});
+        AtlasLayout landscape{"main_gameimage_" + std::to_string(stage + 1) + ".plist",
+                              stageFrames(stage)};
+        append(landscape.frames, enemyFrames(stage));
+        atlases.push_back(std::move(landscape));
     }
     // 7: the title and the stage select.
     AtlasLayout menus{"main_gameimage_7.plist", {}};

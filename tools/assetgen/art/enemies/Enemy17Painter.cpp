@@ -1,0 +1,10 @@
+#include "art/enemies/EnemyPainters.h"
+#include "art/enemies/PlaceholderEnemy.h"
+
+namespace aerilo::assetgen {
+
+void paintEnemy17(const EnemyCanvas& canvas, int /*animationFrame*/) {
+    paintPlaceholderEnemy(canvas);
+}
+
+} // namespace aerilo::assetgen
