@@ -181,7 +181,7 @@ class StandInEnemy : public GameEnemy {
 public:
     static StandInEnemy* create(bool hits) {
         auto* enemy = new StandInEnemy(hits);
-        return nimbus::autoreleaseIfInitialized(enemy, enemy->initWithScale(1.0f));
+        return nimbus::autoreleaseIfInitialized(enemy, enemy->init(1.0f));
     }
     bool isCollision(const nimbus::Rect&) override {
         ++asked;
