@@ -6,11 +6,14 @@
 #include "platform/DesktopShell.h"
 #include "play/GameMode.h"
 #include "play/GameScene.h"
+#include "play/stage/HitShapeOverlay.h"
 
 namespace aerilo::desktop {
 
 GameApplication::GameApplication(const HostOptions& options)
-    : stage_(options.stage), shell_(options.shell) {}
+    : stage_(options.stage), shell_(options.shell) {
+    HitShapeOverlay::setEnabled(options.showHitShapes);
+}
 
 bool GameApplication::onLaunchFinished() {
     // The shell is up before the launch tells it the window size.

@@ -23,11 +23,12 @@ struct HostOptions {
     std::string replayFile;
     std::string recordFile;
     std::vector<ScreenshotRequest> screenshots;
-    std::string resourcesDir; // empty: next to the build tree
-    std::string dataDir;      // empty: the user's data folder
-    int stage = 0;            // a developer's start straight into stage N; 0: the title
-    bool shell = false;       // run the Java shell in an embedded JVM
-    bool showcase = false;    // the engine's showcase instead of the game
+    std::string resourcesDir;   // empty: next to the build tree
+    std::string dataDir;        // empty: the user's data folder
+    int stage = 0;              // a developer's start straight into stage N; 0: the title
+    bool shell = false;         // run the Java shell in an embedded JVM
+    bool showcase = false;      // the engine's showcase instead of the game
+    bool showHitShapes = false; // outline what kills over the running game
 };
 
 } // namespace aerilo::desktop

@@ -104,6 +104,12 @@ const std::vector<Option>& options() {
              o.shell = true;
              return std::nullopt;
          }},
+        {"--show-hit-shapes", nullptr,
+         "outline every enemy's hit polygons and the player's collision box",
+         [](HostOptions& o, const std::string&) -> std::optional<std::string> {
+             o.showHitShapes = true;
+             return std::nullopt;
+         }},
         {"--showcase", nullptr, "run the engine's showcase scene instead of the game",
          [](HostOptions& o, const std::string&) -> std::optional<std::string> {
              o.showcase = true;

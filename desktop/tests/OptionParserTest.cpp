@@ -23,13 +23,14 @@ TEST(OptionParserTest, DefaultsAreAPortraitWindow) {
     EXPECT_TRUE(result.options.screenshots.empty());
     EXPECT_TRUE(result.options.resourcesDir.empty());
     EXPECT_TRUE(result.options.dataDir.empty());
+    EXPECT_FALSE(result.options.showHitShapes);
 }
 
 TEST(OptionParserTest, EveryOptionIsRead) {
     const OptionParser::Result result =
         parse({"--size", "720x1280", "--headless", "--frames=120", "--replay", "in.txt", "--record",
                "out.txt", "--screenshot-at", "60:a.png", "--screenshot-at=120:b:c.png",
-               "--resources", "res", "--data-dir", "saves"});
+               "--resources", "res", "--data-dir", "saves", "--show-hit-shapes"});
     ASSERT_EQ(result.outcome, Outcome::RUN) << result.error;
     const HostOptions& o = result.options;
     EXPECT_EQ(o.width, 720);
@@ -41,6 +42,7 @@ TEST(OptionParserTest, EveryOptionIsRead) {
     EXPECT_EQ(o.screenshots, (std::vector<ScreenshotRequest>{{60, "a.png"}, {120, "b:c.png"}}));
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_EQ(o.dataDir, "saves");
+    EXPECT_TRUE(o.showHitShapes);
 }
 
 TEST(OptionParserTest, HelpWinsAndListsEveryOption) {

@@ -15,6 +15,7 @@
 #include "play/stage/FrameTime.h"
 #include "play/stage/GameEnemy.h"
 #include "play/stage/GamePlayer.h"
+#include "play/stage/HitShapeOverlay.h"
 #include "play/stage/StageSigns.h"
 #include "play/stage/TileCollision.h"
 #include "play/stage/TiledMapLoader.h"
@@ -41,6 +42,7 @@ constexpr int Z_MAP = 1;
 constexpr int Z_BEST = 2;
 constexpr int Z_GOD = 3;
 constexpr int Z_PLAYER = 4;
+constexpr int Z_HIT_SHAPES = 5;
 
 constexpr int GOAL_SCORE = 10000;
 
@@ -104,6 +106,13 @@ bool StageLayer::init(int stage) {
     placeGoal();
     placePlayer(visible);
     createBestScorePoint();
+    if (HitShapeOverlay::isEnabled()) {
+        if (HitShapeOverlay* overlay = HitShapeOverlay::create()) {
+            // As wide as the stage, so it is never taken for a map scrolled by.
+            overlay->setContentSize(getContentSize());
+            addChild(overlay, Z_HIT_SHAPES);
+        }
+    }
     return true;
 }
 
