@@ -1,0 +1,80 @@
+#include "HeadlessGame.h"
+
+#include "app/AppDelegate.h"
+#include "nimbus/audio/AudioEngine.h"
+#include "nimbus/audio/SilentAudioBackend.h"
+#include "nimbus/base/AutoreleasePool.h"
+#include "nimbus/base/Value.h"
+#include "nimbus/core/Director.h"
+#include "nimbus/core/View.h"
+#include "nimbus/events/EventListenerCustom.h"
+#include "nimbus/io/FileUtils.h"
+#include "play/GameLayer.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
+
+namespace aerilo::stagesolve {
+
+namespace {
+
+nimbus::Director& director() {
+    return nimbus::Director::getInstance();
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& resources,
+                           const std::filesystem::path& saves, nimbus::Size frame) {
+    nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
+    files.setResourceRoot(resources.string());
+    std::filesystem::create_directories(saves);
+    files.setWritablePath(saves.string() + "/");
+    nimbus::AudioEngine::getInstance().setBackend(std::make_unique<nimbus::SilentAudioBackend>());
+    director().setView(std::make_unique<nimbus::View>("stagesolve", frame));
+    app_ = createApplication();
+    launched_ = app_->onLaunchFinished();
+    gameEndListener_ = director().getEventDispatcher().addCustomEventListener(
+        "gameEnd", [this](nimbus::EventCustom* event) {
+            const auto* cleared = static_cast<const nimbus::Value*>(event->getUserData());
+            if (outcome_ == Outcome::Running && cleared) {
+                outcome_ = cleared->asBool() ? Outcome::Cleared : Outcome::Died;
+            }
+        });
+}
+
+HeadlessGame::~HeadlessGame() {
+    director().getEventDispatcher().removeEventListener(gameEndListener_);
+    nimbus::Director::destroyInstance();
+    nimbus::AutoreleasePool::getInstance().drain();
+    app_.reset();
+    nimbus::AudioEngine::getInstance().setBackend(nullptr);
+}
+
+bool HeadlessGame::startRun(int stage) {
+    game_ = GameScene::createWithGameMode(GameModeNormal, stage);
+    if (!game_) {
+        return false;
+    }
+    director().replaceScene(game_);
+    frame_ = 0;
+    outcome_ = Outcome::Running;
+    return true;
+}
+
+void HeadlessGame::frame(const nimbus::ReplayEvent* touch) {
+    ++frame_;
+    if (touch) {
+        director().queueTouch(touch->phase, 0, touch->framePixel);
+    }
+    director().mainLoop(STEP);
+}
+
+std::int64_t HeadlessGame::score() const {
+    return game_ ? game_->getScore() : 0;
+}
+
+StageLayer* HeadlessGame::stage() const {
+    return game_ && game_->getGameLayer() ? game_->getGameLayer()->getStageLayer() : nullptr;
+}
+
+} // namespace aerilo::stagesolve
