@@ -261,6 +261,22 @@ TEST_F(GameObjectScriptTest, DoActionAgainRestartsWithoutStacking) {
     EXPECT_EQ(object->getNumberOfRunningActions(), 1u); // the spin alone
 }
 
+TEST_F(GameObjectScriptTest, TheLatestDoActionDecidesWhenTheScriptStarts) {
+    TestObject* object = addObject(script({{"ActionType", "2"},
+                                           {"ActionPositionX", "100"},
+                                           {"ActionDuration", "1"},
+                                           {"ActionFirstDelayTime", "1"}}));
+    object->doAction();
+    advance(0.5f);
+    object->setActionFirstDelayTime(0.0f);
+    start(object);
+    advance(1.0f);
+    // The earlier, still pending start does not run the move a second time.
+    advance(1.0f);
+    EXPECT_TRUE(object->getPosition().fuzzyEquals({200, 200}, 1e-3f));
+    EXPECT_EQ(object->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(GameObjectScriptTest, RoundsWithoutLengthRunOnceAFrame) {
     // Every step at once: the whole list each frame, and the frame ends.
     TestObject* list = addObject(script({{"ActionType", "16"},
