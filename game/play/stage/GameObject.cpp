@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace aerilo {
 
@@ -61,7 +62,8 @@ std::string moveKey(int step, const char* field) {
     return "ActionMove[" + std::to_string(step) + "]" + field;
 }
 
-nimbus::ActionInterval* forever(std::initializer_list<nimbus::FiniteTimeAction*> steps) {
+// One round of steps, repeated until stopped.
+nimbus::ActionInterval* forever(const std::vector<nimbus::FiniteTimeAction*>& steps) {
     nimbus::Sequence* round = nimbus::Sequence::create(steps);
     return round ? nimbus::RepeatForever::create(round) : nullptr;
 }
@@ -203,8 +205,7 @@ nimbus::ActionInterval* GameObject::createMainAction() const {
             steps.push_back(DelayTime::create(move.delayTime));
             steps.push_back(MoveBy::create(move.duration, move.offset));
         }
-        nimbus::Sequence* round = nimbus::Sequence::create(steps);
-        return round ? nimbus::RepeatForever::create(round) : nullptr;
+        return forever(steps);
     }
     case RotateByRepeat: {
         if (subTypeRotateByRepeat1_ == RotateAndReturn) {
