@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace nimbus {
+class ActionInterval;
+}
+
 namespace aerilo {
 
 // A sprite placed from a map object that moves by itself along a short
@@ -47,6 +51,8 @@ public:
     // The tag of the script's actions, so a restart can find and stop them.
     static constexpr int ACTION_TAG = 1;
 
+    using nimbus::Sprite::init;
+    // An empty sprite (no texture) that keeps `scale`, the stage scale.
     virtual bool init(float scale);
     // Starts the script after its first delay (scaled with the parent).
     virtual void doAction();
@@ -81,11 +87,14 @@ public:
     void doSubAction(float dt);
     // Clears the script's fields; the rotate sub-type and the sound flag stay.
     void initProperty();
-    // The points of the `RollingPath` circle, in the parent's space.
+    // The points of the `RollingPath` circle, in the parent's space; empty
+    // for a circle step of 0, which has no finite list.
     std::vector<nimbus::Vec2> createRollingPointArray() const;
 
-    void onEnter() override;
+    // Leaving the scene stops every scheduled function, the delayed start
+    // and the per-frame update among them; the actions only pause.
     void onExit() override;
+    // Plays the approach sound of `MoveByOnce` and wraps `MoveByLoop`.
     void update(float dt) override;
 
 protected:
@@ -93,6 +102,9 @@ protected:
     ~GameObject() override;
 
 private:
+    // The script's main action, or nullptr when there is nothing to run.
+    nimbus::ActionInterval* createMainAction() const;
+
     float objectScale_ = 1.0f;
     nimbus::ValueMap customProperty_;
     float actionFirstDelayTime_ = 0.0f;

@@ -126,6 +126,20 @@ TEST_F(ActionTimingTest, RepeatsRunTheirRoundsExactly) {
     EXPECT_EQ(forever, 10);
 }
 
+TEST_F(ActionTimingTest, RepeatForeverOfARoundWithoutLengthRunsItOnceAFrame) {
+    // A round that takes no time must not be run again and again in one frame.
+    int rounds = 0;
+    Node* node = addNode();
+    node->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.0f), CallFunc::create([&] { ++rounds; }),
+                          MoveBy::create(0.0f, {1, 0})})));
+    frames(5);
+    EXPECT_EQ(rounds, 5);
+    EXPECT_EQ(node->getPositionX(), 5.0f);
+    frames(1, 1.0f);
+    EXPECT_EQ(rounds, 6);
+}
+
 TEST_F(ActionTimingTest, AnActionMayReplaceAllActionsOfItsTarget) {
     Node* node = addNode();
     node->runAction(MoveBy::create(1.0f, {1, 0}));
