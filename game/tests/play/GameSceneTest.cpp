@@ -1,16 +1,23 @@
 #include "play/GameScene.h"
 
 #include "nimbus/base/Value.h"
+#include "nimbus/core/View.h"
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/Menu.h"
+#include "platform/RecordingShell.h"
 #include "play/GameLayer.h"
 #include "play/InputLayer.h"
 #include "play/TouchDelegate.h"
+#include "play/stage/GamePlayer.h"
+#include "play/stage/StageLayer.h"
 #include "screens/MeterSprite.h"
+#include "screens/PauseLayer.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace aerilo {
 namespace {
@@ -157,6 +164,86 @@ TEST_F(GameSceneTest, TheStageCaptionNamesTheStage) {
     const auto* caption = dynamic_cast<const nimbus::Label*>(frame->getChildByTag(7));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), "abc 1");
+}
+
+// A run whose real player flies, paused and resumed as fingers do it: the
+// pause button, the pause panel's buttons, the application going away; the
+// shell's calls recorded.
+class GamePauseTest : public GameSceneTest {
+protected:
+    // The finger pressing buttons, beside the one of the taps.
+    static constexpr int BUTTONS = 1;
+
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        ASSERT_TRUE(test::RecordingShell::start());
+        untilFlying();
+    }
+
+    // Starts the run on the scene's first release and waits for the real
+    // player to take over.
+    void untilFlying() {
+        tap();
+        for (int i = 0; i < 600 && player()->getStatus() != GamePlayer::Jet; ++i) {
+            frames(1);
+        }
+        ASSERT_EQ(player()->getStatus(), GamePlayer::Jet);
+        ASSERT_TRUE(game_->getPauseMenu()->isEnabled());
+        test::RecordingShell::takeCalls();
+    }
+
+    GamePlayer* player() const { return game_->getGameLayer()->getStageLayer()->getPlayer(); }
+
+    PauseLayer* panel() const {
+        return dynamic_cast<PauseLayer*>(game_->getChildByTag(GameScene::TAG_PAUSE_LAYER));
+    }
+
+    const nimbus::Node* panelButton(int menu, int item) const {
+        const nimbus::Node* holder = panel() ? panel()->getChildByTag(menu) : nullptr;
+        return holder ? holder->getChildByTag(item) : nullptr;
+    }
+
+    // The frame pixel over the middle of `node`.
+    nimbus::Vec2 pixelOf(const nimbus::Node* node) {
+        const nimbus::Rect box = node->getBoundingBox();
+        const nimbus::Vec2 world =
+            node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        const nimbus::View& view = *director().getView();
+        return {world.x * view.getScale(), view.getFrameSize().height - world.y * view.getScale()};
+    }
+
+    // A button pressed and let go by the second finger, then a frame.
+    void press(const nimbus::Node* button) {
+        ASSERT_NE(button, nullptr);
+        tap(pixelOf(button), BUTTONS);
+        frames(1);
+    }
+
+    void pressPause() { press(game_->getPauseMenu()->getChildren().front()); }
+    long buttonSounds() {
+        const auto& effects = audio().effects();
+        return std::count_if(effects.begin(), effects.end(), [](const auto& effect) {
+            return effect.path.ends_with("SE_Button.mp3");
+        });
+    }
+};
+
+TEST_F(GamePauseTest, TheMakersButtonOpensTheAppsPageAndTheRunStaysPaused) {
+    pressPause();
+    ASSERT_NE(panel(), nullptr);
+    test::RecordingShell::takeCalls();
+    const long sounds = buttonSounds();
+
+    press(panelButton(PauseLayer::TAG_MAKER_MENU, PauseLayer::TAG_MAKER_APPS));
+    EXPECT_EQ(test::RecordingShell::takeCalls(), "launchWebView(\"velmor_appinfo\")\n"
+                                                 "reportFlurryWithEvent(\"P_VELMOR_APPS\")");
+    EXPECT_EQ(buttonSounds(), sounds + 1);
+    EXPECT_NE(panel(), nullptr);
+    EXPECT_TRUE(director().isPaused());
+    EXPECT_FALSE(game_->getInputLayer()->isTouchEnabled());
+    const float y = player()->getPositionY();
+    frames(20);
+    EXPECT_EQ(player()->getPositionY(), y);
 }
 
 } // namespace
