@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace aerilo {
@@ -171,7 +172,8 @@ TEST_F(GameSceneTest, TheStageCaptionNamesTheStage) {
 // shell's calls recorded.
 class GamePauseTest : public GameSceneTest {
 protected:
-    // The finger pressing buttons, beside the one of the taps.
+    // Finger ids: the one on the play field, and the one pressing buttons.
+    static constexpr int FIELD = 0;
     static constexpr int BUTTONS = 1;
 
     void SetUp() override {
@@ -190,6 +192,13 @@ protected:
         ASSERT_EQ(player()->getStatus(), GamePlayer::Jet);
         ASSERT_TRUE(game_->getPauseMenu()->isEnabled());
         test::RecordingShell::takeCalls();
+    }
+
+    void newRun() {
+        game_ = GameScene::createWithGameMode(GameModeNormal, 1);
+        director().replaceScene(game_);
+        frames(2);
+        untilFlying();
     }
 
     GamePlayer* player() const { return game_->getGameLayer()->getStageLayer()->getPlayer(); }
@@ -220,11 +229,23 @@ protected:
     }
 
     void pressPause() { press(game_->getPauseMenu()->getChildren().front()); }
+    void pressBackToGame() {
+        press(panelButton(PauseLayer::TAG_PAUSE_MENU, PauseLayer::TAG_BACK_TO_GAME));
+    }
+
     long buttonSounds() {
         const auto& effects = audio().effects();
         return std::count_if(effects.begin(), effects.end(), [](const auto& effect) {
             return effect.path.ends_with("SE_Button.mp3");
         });
+    }
+
+    // How much the player's upward speed grows over `count` frames: held,
+    // its jet speeds it up; let go, it slows and falls.
+    float lift(int count) {
+        const float from = player()->getJetSpeedY();
+        frames(count);
+        return player()->getJetSpeedY() - from;
     }
 };
 
@@ -244,6 +265,94 @@ TEST_F(GamePauseTest, TheMakersButtonOpensTheAppsPageAndTheRunStaysPaused) {
     const float y = player()->getPositionY();
     frames(20);
     EXPECT_EQ(player()->getPositionY(), y);
+}
+
+// The pause drops what the finger on the play field does meanwhile; back in
+// the game the player must follow the finger as it is now, not as it was.
+TEST_F(GamePauseTest, BackInTheGameThePlayerFollowsTheFingerAsItIsNow) {
+    enum class Pause { BUTTON, BACKGROUND };
+    const struct {
+        const char* name;
+        Pause pause;
+        // How the finger leaves the screen during the pause, if it does.
+        std::optional<nimbus::TouchPhase> lift;
+    } cases[] = {
+        {"lifted while paused by the button", Pause::BUTTON, nimbus::TouchPhase::ENDED},
+        {"held through the pause by the button", Pause::BUTTON, std::nullopt},
+        // Away from the screen the system takes the finger back.
+        {"lost while in the background", Pause::BACKGROUND, nimbus::TouchPhase::CANCELLED},
+        {"lifted while paused from the background", Pause::BACKGROUND, nimbus::TouchPhase::ENDED},
+        {"held through the pause from the background", Pause::BACKGROUND, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun();
+        touch(nimbus::TouchPhase::BEGAN, LEFT_PIXEL, FIELD);
+        ASSERT_GT(lift(10), 0.0f) << "held, the player rises";
+        if (c.pause == Pause::BUTTON) {
+            pressPause();
+        } else {
+            app().onEnteredBackground();
+            app().onWillEnterForeground();
+            frames(1);
+        }
+        ASSERT_NE(panel(), nullptr);
+        const bool lifted = c.lift.has_value();
+        if (lifted) {
+            touch(*c.lift, LEFT_PIXEL, FIELD);
+            frames(5);
+        }
+        pressBackToGame();
+        ASSERT_EQ(panel(), nullptr);
+        ASSERT_FALSE(director().isPaused());
+        EXPECT_EQ(player()->isJetTouch(), !lifted);
+        EXPECT_EQ(game_->getInputLayer()->getStatus() != InputLayer::TouchNone, !lifted);
+        if (lifted) {
+            EXPECT_LT(lift(10), 0.0f) << "no finger down: the player falls";
+            continue;
+        }
+        EXPECT_GT(lift(10), 0.0f) << "the finger still down holds the player up";
+        touch(nimbus::TouchPhase::ENDED, LEFT_PIXEL, FIELD);
+        frames(1);
+        EXPECT_FALSE(player()->isJetTouch());
+        EXPECT_LT(lift(10), 0.0f) << "its release lets the player fall";
+    }
+}
+
+// Only fingers put down on the play field count: a finger pressed on the pause
+// panel belongs to the panel, and its end can never reach the player.
+TEST_F(GamePauseTest, BackInTheGameTheReleaseComesOnceWhenNoFingerOfThePlayFieldIsLeft) {
+    RecordingDelegate delegate;
+    InputLayer* input = game_->getInputLayer();
+    input->setTouchDelegate(&delegate);
+    constexpr nimbus::Vec2 OTHER_PIXEL{500, 700};
+    constexpr int SECOND_FIELD = 2;
+    constexpr int ON_PANEL = 3;
+
+    touch(nimbus::TouchPhase::BEGAN, LEFT_PIXEL, FIELD);
+    touch(nimbus::TouchPhase::BEGAN, OTHER_PIXEL, SECOND_FIELD);
+    pressPause();
+    touch(nimbus::TouchPhase::ENDED, LEFT_PIXEL, FIELD);
+    pressBackToGame();
+    EXPECT_TRUE(delegate.ended.empty()) << "the second finger is still down";
+    touch(nimbus::TouchPhase::ENDED, OTHER_PIXEL, SECOND_FIELD);
+    frames(1);
+    ASSERT_EQ(delegate.ended.size(), 1u);
+
+    touch(nimbus::TouchPhase::BEGAN, LEFT_PIXEL, FIELD);
+    touch(nimbus::TouchPhase::BEGAN, OTHER_PIXEL, SECOND_FIELD);
+    pressPause();
+    touch(nimbus::TouchPhase::ENDED, LEFT_PIXEL, FIELD);
+    touch(nimbus::TouchPhase::CANCELLED, {520, 720}, SECOND_FIELD);
+    touch(nimbus::TouchPhase::BEGAN, LEFT_PIXEL, ON_PANEL);
+    pressBackToGame();
+    ASSERT_EQ(delegate.ended.size(), 2u);
+    EXPECT_EQ(delegate.ended[1], nimbus::Vec2(260, 120)) << "where the last finger left";
+    EXPECT_EQ(delegate.changes.back(), InputLayer::TouchNone);
+    touch(nimbus::TouchPhase::ENDED, LEFT_PIXEL, ON_PANEL);
+    frames(1);
+    EXPECT_EQ(delegate.ended.size(), 2u);
+    input->setTouchDelegate(game_->getGameLayer());
 }
 
 } // namespace
