@@ -25,6 +25,7 @@
 #include "nimbus/scene/Menu.h"
 #include "nimbus/scene/Sprite.h"
 #include "nimbus/scene/TransitionFade.h"
+#include "platform/MakerAppsPage.h"
 #include "platform/NativeInterface.h"
 #include "play/GameLayer.h"
 #include "play/InputLayer.h"
@@ -333,7 +334,10 @@ void GameScene::titleTouched() {
 }
 
 void GameScene::moreAppsTouched() {
+    // The page opens over the game; the run stays paused behind the panel.
     playButtonSound();
+    MakerAppsPage::open();
+    NativeInterface::reportFlurryWithEvent("P_VELMOR_APPS");
 }
 
 void GameScene::gameEnd(bool cleared) {

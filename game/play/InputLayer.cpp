@@ -20,33 +20,62 @@ bool InputLayer::init() {
     status_ = TouchNone;
     lastPoint_ = nimbus::Vec2::ZERO;
     touchEnabled_ = true;
+    fingers_.clear();
+    lastLift_ = nimbus::Vec2::ZERO;
     return true;
 }
 
 void InputLayer::onEnter() {
     nimbus::Layer::onEnter();
+    // The listener stays on while touches are disabled, so that a finger
+    // lifted meanwhile is still counted off.
     auto* listener = nimbus::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](nimbus::Touch* touch) {
-        return onTouchBegan(touch->getLocation());
-    };
-    listener->onTouchMoved = [this](nimbus::Touch* touch) { onTouchMoved(touch->getLocation()); };
-    listener->onTouchEnded = [this](nimbus::Touch* touch) { onTouchEnded(touch->getLocation()); };
-    listener->setEnabled(touchEnabled_);
+    listener->onTouchBegan = [this](nimbus::Touch* touch) { return fingerDown(*touch); };
+    listener->onTouchMoved = [this](nimbus::Touch* touch) { fingerMoved(*touch); };
+    listener->onTouchEnded = [this](nimbus::Touch* touch) { fingerUp(*touch, false); };
+    listener->onTouchCancelled = [this](nimbus::Touch* touch) { fingerUp(*touch, true); };
     nimbus::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
         listener, this);
-    listener_ = listener;
 }
 
 void InputLayer::onExit() {
     nimbus::Director::getInstance().getEventDispatcher().removeEventListenersForTarget(this);
-    listener_ = nullptr;
+    fingers_.clear();
     nimbus::Layer::onExit();
 }
 
 void InputLayer::setTouchEnabled(bool enabled) {
+    const bool backOn = enabled && !touchEnabled_;
     touchEnabled_ = enabled;
-    if (listener_) {
-        listener_->setEnabled(enabled);
+    // While touches were off (a pause) the ends of this layer's fingers went
+    // nowhere. If the delegate was last told a finger is down and none is any
+    // more, it is told now, as that finger's own end would have told it.
+    if (backOn && fingers_.empty() && status_ != TouchNone && isInGame()) {
+        sendRelease(lastLift_);
+    }
+}
+
+bool InputLayer::fingerDown(const nimbus::Touch& touch) {
+    // Disabled, the layer takes no new finger, as if it were not there.
+    if (!touchEnabled_) {
+        return false;
+    }
+    fingers_.insert(touch.getId());
+    return onTouchBegan(touch.getLocation());
+}
+
+void InputLayer::fingerMoved(const nimbus::Touch& touch) {
+    if (touchEnabled_) {
+        onTouchMoved(touch.getLocation());
+    }
+}
+
+void InputLayer::fingerUp(const nimbus::Touch& touch, bool cancelled) {
+    fingers_.erase(touch.getId());
+    lastLift_ = touch.getLocation();
+    // A cancelled touch changes nothing at once; the status stays as it was.
+    if (touchEnabled_ && !cancelled) {
+        onTouchEnded(touch.getLocation());
     }
 }
 
@@ -84,10 +113,7 @@ void InputLayer::onTouchMoved(const nimbus::Vec2& point) {
 
 void InputLayer::onTouchEnded(const nimbus::Vec2& point) {
     if (isInGame()) {
-        if (delegate_) {
-            delegate_->touchEnded(point);
-        }
-        setTouchStatus(point, false);
+        sendRelease(point);
         return;
     }
     GameScene* scene = getGameScene();
@@ -95,6 +121,13 @@ void InputLayer::onTouchEnded(const nimbus::Vec2& point) {
         startSent_ = true;
         scene->gameStart();
     }
+}
+
+void InputLayer::sendRelease(const nimbus::Vec2& point) {
+    if (delegate_) {
+        delegate_->touchEnded(point);
+    }
+    setTouchStatus(point, false);
 }
 
 void InputLayer::setTouchStatus(const nimbus::Vec2& point, bool touching) {

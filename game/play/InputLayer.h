@@ -3,8 +3,10 @@
 #include "nimbus/base/Vec2.h"
 #include "nimbus/scene/Layer.h"
 
+#include <set>
+
 namespace nimbus {
-class EventListenerTouchOneByOne;
+class Touch;
 }
 
 namespace aerilo {
@@ -25,7 +27,9 @@ public:
     virtual TouchDelegate* getTouchDelegate() const { return delegate_; }
     virtual void setTouchDelegate(TouchDelegate* delegate) { delegate_ = delegate; }
 
-    // Touches reach the layer only while enabled.
+    // Touches reach the delegate only while enabled. Switched back on during
+    // a run with none of its fingers down any more, the layer reports the
+    // release it missed, so that the player does not stay held.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
 
@@ -48,12 +52,22 @@ protected:
     void onTouchEnded(const nimbus::Vec2& point);
 
 private:
+    // The engine's touch callbacks: they keep count of this layer's fingers
+    // whether or not touches are enabled, and pass them on only when enabled.
+    bool fingerDown(const nimbus::Touch& touch);
+    void fingerMoved(const nimbus::Touch& touch);
+    void fingerUp(const nimbus::Touch& touch, bool cancelled);
+    void sendRelease(const nimbus::Vec2& point);
+
     bool startSent_ = false;
     TouchStatus status_ = TouchNone;
     nimbus::Vec2 lastPoint_;
     TouchDelegate* delegate_ = nullptr;
     bool touchEnabled_ = true;
-    nimbus::EventListenerTouchOneByOne* listener_ = nullptr;
+    // The touches this layer claimed that are still on the screen, and where
+    // the last of them left it.
+    std::set<int> fingers_;
+    nimbus::Vec2 lastLift_;
 };
 
 } // namespace aerilo

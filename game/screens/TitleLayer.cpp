@@ -14,6 +14,7 @@
 #include "nimbus/scene/MenuItemToggle.h"
 #include "nimbus/scene/Sprite.h"
 #include "nimbus/scene/TransitionFade.h"
+#include "platform/MakerAppsPage.h"
 #include "platform/NativeInterface.h"
 #include "play/GameMode.h"
 #include "play/GameScene.h"
@@ -338,7 +339,7 @@ void TitleLayer::moreAppsTouched(nimbus::Ref*) {
 
 void TitleLayer::velmorMoreAppsTouched(nimbus::Ref*) {
     playButtonSound();
-    NativeInterface::launchWebView("velmor_appinfo");
+    MakerAppsPage::open();
     PrivateUserDefault::setLastViewDateMoreApps(nowInSeconds());
     if (nimbus::Node* badge = getChildByTag(TAG_NEW_BADGE)) {
         badge->removeFromParentAndCleanup(true);
