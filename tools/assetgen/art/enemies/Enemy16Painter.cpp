@@ -3,6 +3,8 @@
 #include "art/enemies/PiecePainting.h"
 #include "common/Shapes.h"
 
+#include <numbers>
+
 namespace aerilo::assetgen {
 
 namespace {
@@ -51,7 +53,7 @@ void paintEnemy16(const EnemyCanvas& canvas, int /*animationFrame*/) {
     shapes::ellipse(cr, body.centreX() - 30.0, body.top + 62.0, 13.0, 34.0);
     palette::white.withAlpha(0.75).apply(cr);
     cairo_fill(cr);
-    cairo_arc(cr, body.centreX() - 26.0, body.top + 112.0, 6.0, 0.0, 6.2832);
+    cairo_arc(cr, body.centreX() - 26.0, body.top + 112.0, 6.0, 0.0, 2.0 * std::numbers::pi);
     palette::white.withAlpha(0.6).apply(cr);
     cairo_fill(cr);
 
