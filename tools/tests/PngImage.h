@@ -37,6 +37,17 @@ public:
         return static_cast<double>(visible) / (static_cast<double>(w) * h);
     }
 
+    // The alpha of pixel (x, y), counted from the top-left corner; 255 for an
+    // image without alpha.
+    int alpha(int x, int y) const {
+        if (cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32) {
+            return 255;
+        }
+        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        return static_cast<int>(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24);
+    }
+
 private:
     cairo_surface_t* surface_;
 };

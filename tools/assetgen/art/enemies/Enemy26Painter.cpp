@@ -1,14 +1,14 @@
 #include "art/enemies/EnemyPainters.h"
-#include "art/enemies/PlaceholderEnemy.h"
+#include "art/enemies/GateHalfPainter.h"
 
 namespace aerilo::assetgen {
 
 void paintEnemy26_l(const EnemyCanvas& canvas, int /*animationFrame*/) {
-    paintPlaceholderEnemy(canvas);
+    paintGateHalf(canvas);
 }
 
 void paintEnemy26_r(const EnemyCanvas& canvas, int /*animationFrame*/) {
-    paintPlaceholderEnemy(canvas);
+    paintGateHalf(canvas);
 }
 
 } // namespace aerilo::assetgen

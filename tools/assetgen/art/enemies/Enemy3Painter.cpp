@@ -1,10 +1,10 @@
 #include "art/enemies/EnemyPainters.h"
-#include "art/enemies/PlaceholderEnemy.h"
+#include "art/enemies/SpikedLogPainter.h"
 
 namespace aerilo::assetgen {
 
 void paintEnemy3(const EnemyCanvas& canvas, int /*animationFrame*/) {
-    paintPlaceholderEnemy(canvas);
+    paintSpikedLog(canvas);
 }
 
 } // namespace aerilo::assetgen
