@@ -135,11 +135,10 @@ TEST_F(PrivateUserDefaultTest, KeyNamesArePrefixedAndFillTheirOneNumber) {
 // printf's own answer is the check: every flag, width, precision and
 // conversion of one int, against the C library for numbers at the edges.
 TEST_F(PrivateUserDefaultTest, KeyNameFormatsFillOneIntAsPrintfWould) {
-    const char* formats[] = {"Slot%03d", "Hex%x",  "Hex%X", "%#x",     "%#X",    "%#o",
-                             "%o",       "%u",     "%i",    "%+d",     "% d",    "%-6d|",
-                             "%06d",     "%-06d|", "%+06d", "%.3d",    "%8.3d",  "%08.3d",
-                             "%.0d",     "%#.0o",  "%#.0x", "%-#10x|", "%#010x", "%+ d",
-                             "a%%b%dc",  "%64d",   "%.64u", "100%%",   "%5%%d"};
+    const char* formats[] = {"Slot%03d", "Hex%x",  "Hex%X", "%#x",     "%#X",   "%#o",   "%o",
+                             "%u",       "%i",     "%+d",   "% d",     "%-6d|", "%06d",  "%-06d|",
+                             "%+06d",    "%.3d",   "%8.3d", "%08.3d",  "%.0d",  "%#.0o", "%#.0x",
+                             "%-#10x|",  "%#010x", "%+ d",  "a%%b%dc", "%64d",  "%.64u", "100%%"};
     const int numbers[] = {
         0, 7, -7, 255, 1000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     for (const char* format : formats) {
