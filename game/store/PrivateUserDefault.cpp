@@ -1,6 +1,8 @@
 #include "store/PrivateUserDefault.h"
 
+#include "nimbus/base/Log.h"
 #include "nimbus/io/UserDefault.h"
+#include "store/IntegerFormat.h"
 
 #include <cstddef>
 
@@ -8,6 +10,7 @@ namespace aerilo {
 
 namespace {
 
+constexpr const char* TAG = "PrivateUserDefault";
 constexpr const char* KEY_PREFIX = "Aerilo";
 
 constexpr const char* SOUND = "Sound";
@@ -33,8 +36,15 @@ nimbus::UserDefault& store() {
     return nimbus::UserDefault::getInstance();
 }
 
+// The empty key is what getKeyName gives for a format it cannot fill (and
+// logs); it names no entry, so it reads as the default and is never written.
+bool isKey(const std::string& key) {
+    return !key.empty();
+}
+
 std::string bestScoreKey(const char* format, int stage, int rank) {
-    return PrivateUserDefault::getKeyName(format, stage) + "_" + std::to_string(rank);
+    const std::string name = PrivateUserDefault::getKeyName(format, stage);
+    return isKey(name) ? name + "_" + std::to_string(rank) : name;
 }
 
 } // namespace
@@ -44,35 +54,34 @@ std::string PrivateUserDefault::getKeyName(const std::string& name) {
 }
 
 std::string PrivateUserDefault::getKeyName(const std::string& format, int number) {
-    // Filled by hand rather than by printf: a format holding any other
-    // conversion then stays text instead of reading arguments that are not there.
-    std::string name;
-    bool filled = false;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
-        if (format[i] == '%' && next == '%') {
-            name += '%';
-            ++i;
-        } else if (format[i] == '%' && (next == 'd' || next == 'i') && !filled) {
-            name += std::to_string(number);
-            filled = true;
-            ++i;
-        } else {
-            name += format[i];
-        }
+    std::string problem;
+    const std::optional<std::string> name = IntegerFormat::fill(format, number, problem);
+    if (!name) {
+        NIMBUS_LOG_ERROR(TAG, "no key for the format \"%s\": it holds %s", format.c_str(),
+                         problem.c_str());
+        return {};
     }
-    return getKeyName(name);
+    return getKeyName(*name);
 }
 
 bool PrivateUserDefault::getValue(const std::string& key, bool defaultValue) {
+    if (!isKey(key)) {
+        return defaultValue;
+    }
     return store().getBoolForKey(key, defaultValue);
 }
 
 int PrivateUserDefault::getValue(const std::string& key, int defaultValue) {
+    if (!isKey(key)) {
+        return defaultValue;
+    }
     return store().getIntegerForKey(key, defaultValue);
 }
 
 std::int64_t PrivateUserDefault::getValue(const std::string& key, std::int64_t defaultValue) {
+    if (!isKey(key)) {
+        return defaultValue;
+    }
     // Checked first so that a default beyond 32 bits comes back whole.
     if (!store().isKeyExist(key)) {
         return defaultValue;
@@ -81,10 +90,16 @@ std::int64_t PrivateUserDefault::getValue(const std::string& key, std::int64_t d
 }
 
 float PrivateUserDefault::getValue(const std::string& key, float defaultValue) {
+    if (!isKey(key)) {
+        return defaultValue;
+    }
     return store().getFloatForKey(key, defaultValue);
 }
 
 std::string PrivateUserDefault::getValue(const std::string& key, const std::string& defaultValue) {
+    if (!isKey(key)) {
+        return defaultValue;
+    }
     return store().getStringForKey(key, defaultValue);
 }
 
@@ -93,11 +108,17 @@ std::string PrivateUserDefault::getValue(const std::string& key, const char* def
 }
 
 void PrivateUserDefault::setValue(const std::string& key, bool value) {
+    if (!isKey(key)) {
+        return;
+    }
     store().setBoolForKey(key, value);
     store().flush();
 }
 
 void PrivateUserDefault::setValue(const std::string& key, int value) {
+    if (!isKey(key)) {
+        return;
+    }
     store().setIntegerForKey(key, value);
     store().flush();
 }
@@ -108,11 +129,17 @@ void PrivateUserDefault::setValue(const std::string& key, std::int64_t value) {
 }
 
 void PrivateUserDefault::setValue(const std::string& key, float value) {
+    if (!isKey(key)) {
+        return;
+    }
     store().setFloatForKey(key, value);
     store().flush();
 }
 
 void PrivateUserDefault::setValue(const std::string& key, const std::string& value) {
+    if (!isKey(key)) {
+        return;
+    }
     store().setStringForKey(key, value);
     store().flush();
 }

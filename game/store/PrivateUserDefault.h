@@ -16,11 +16,13 @@ public:
 
     // "Aerilo_" followed by `name`.
     static std::string getKeyName(const std::string& name);
-    // As above, with the name made from `format`, whose "%d" takes `number`.
+    // As above, with the name made from `format`, a printf-style format of one
+    // int ("BestScore_StageNumber_%d", "Slot%03d", "Hex%x"; see IntegerFormat).
+    // A format it cannot fill is logged and gives the empty key.
     static std::string getKeyName(const std::string& format, int number);
 
     // Each reads the entry of its own type, or gives the default when the key
-    // is missing.
+    // is missing or empty. The setters write nothing under the empty key.
     static bool getValue(const std::string& key, bool defaultValue);
     static int getValue(const std::string& key, int defaultValue);
     // The store has no 64-bit entry: these live in 32-bit integer entries and

@@ -6,6 +6,7 @@
 #include "support/TempDirectory.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -128,8 +129,60 @@ TEST_F(PrivateUserDefaultTest, KeyNamesArePrefixedAndFillTheirOneNumber) {
     EXPECT_EQ(Store::getKeyName("BestScore_StageNumber_%d", 12), "Aerilo_BestScore_StageNumber_12");
     EXPECT_EQ(Store::getKeyName("BestScore_StageNumber_Premium_%d", -3),
               "Aerilo_BestScore_StageNumber_Premium_-3");
-    // Anything but the one number stays text.
-    EXPECT_EQ(Store::getKeyName("Odd_%s_%d_%d_100%%", 4), "Aerilo_Odd_%s_4_%d_100%");
+    EXPECT_EQ(Store::getKeyName("Plain_100%%", 4), "Aerilo_Plain_100%");
+}
+
+// printf's own answer is the check: every flag, width, precision and
+// conversion of one int, against the C library for numbers at the edges.
+TEST_F(PrivateUserDefaultTest, KeyNameFormatsFillOneIntAsPrintfWould) {
+    const char* formats[] = {"Slot%03d", "Hex%x",  "Hex%X", "%#x",     "%#X",   "%#o",   "%o",
+                             "%u",       "%i",     "%+d",   "% d",     "%-6d|", "%06d",  "%-06d|",
+                             "%+06d",    "%.3d",   "%8.3d", "%08.3d",  "%.0d",  "%#.0o", "%#.0x",
+                             "%-#10x|",  "%#010x", "%+ d",  "a%%b%dc", "%64d",  "%.64u", "100%%"};
+    const int numbers[] = {
+        0, 7, -7, 255, 1000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (const char* format : formats) {
+        for (const int number : numbers) {
+            char expected[128];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat"
+            std::snprintf(expected, sizeof expected, format, number);
+#pragma GCC diagnostic pop
+            EXPECT_EQ(Store::getKeyName(format, number), std::string("Aerilo_") + expected)
+                << format << " with " << number;
+        }
+    }
+}
+
+TEST_F(PrivateUserDefaultTest, AFormatThatIsNotOneIntGivesNoKeyAndWritesNothing) {
+    struct Case {
+        const char* format;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Odd_%s", "the conversion 's'"},
+        {"Float_%f", "the conversion 'f'"},
+        {"Count_%n", "the conversion 'n'"},
+        {"Long_%ld", "the conversion 'l'"},
+        {"Star_%*d", "the conversion '*'"},
+        {"Two_%d_%d", "a second conversion"},
+        {"Trailing_%", "a '%' with no conversion after it"},
+        {"Flags_%-0", "a '%' with no conversion after it"},
+        {"Wide_%65d", "a width or precision above 64"},
+        {"Precise_%.99999999999d", "a width or precision above 64"},
+    };
+    for (const Case& c : cases) {
+        nimbus::test::LogCapture log;
+        EXPECT_EQ(Store::getKeyName(c.format, 1), "") << c.format;
+        EXPECT_TRUE(log.hasError(std::string("no key for the format \"") + c.format + "\""))
+            << log.joined();
+        EXPECT_TRUE(log.hasError(c.reason)) << log.joined();
+        Store::setValue(Store::getKeyName(c.format, 1), 5);
+        EXPECT_EQ(Store::getValue(Store::getKeyName(c.format, 1), 9), 9) << c.format;
+    }
+    EXPECT_FALSE(nimbus::UserDefault::getInstance().isKeyExist(""));
+    EXPECT_EQ(storeText().find("key=\"\""), std::string::npos) << storeText();
 }
 
 TEST_F(PrivateUserDefaultTest, SixtyFourBitValuesKeepTheirLow32BitsSignExtended) {

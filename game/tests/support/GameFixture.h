@@ -4,10 +4,12 @@
 #include "nimbus/audio/AudioEngine.h"
 #include "nimbus/audio/RecordingAudioBackend.h"
 #include "nimbus/base/AutoreleasePool.h"
+#include "nimbus/base/Ref.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/io/UserDefault.h"
 #include "sound/SoundManager.h"
+#include "support/LoggedErrorCheck.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +19,19 @@ namespace aerilo::test {
 
 // The game as the host starts it, headless: the generated resources, a fresh
 // save directory, the recording audio backend, a frame of the given size, and
-// the application's launch. Frames are stepped by hand at 60 Hz.
+// the application's launch. Frames are stepped by hand at 60 Hz. At the end
+// every engine object made by the test must be gone, and no error may have
+// been logged but those the test expects.
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr float DT = 1.0f / 60.0f;
+
+    // Here rather than in SetUp, which fixtures of other frame sizes replace.
+    GameFixture() {
+        // The director draws through the null renderer, which keeps no
+        // picture: every screenshot the game takes fails, and says so.
+        loggedErrors_.allow("the renderer cannot read its frame back");
+    }
 
     void SetUp() override { launch({640, 960}); }
 
@@ -45,7 +56,12 @@ protected:
         SoundManager::destroyInstance();
         nimbus::UserDefault::destroyInstance();
         nimbus::AudioEngine::getInstance().setBackend(nullptr);
+        EXPECT_EQ(nimbus::Ref::liveCount(), liveBefore_) << "engine objects outlived the game";
+        loggedErrors_.check();
     }
+
+    // An error holding `fragment` is what this test provokes; it must come.
+    void expectLoggedError(std::string fragment) { loggedErrors_.expect(std::move(fragment)); }
 
     nimbus::Director& director() { return nimbus::Director::getInstance(); }
     AppDelegate& app() { return *app_; }
@@ -64,6 +80,8 @@ protected:
     }
 
 private:
+    LoggedErrorCheck loggedErrors_;
+    std::size_t liveBefore_ = nimbus::Ref::liveCount();
     nimbus::test::TempDirectory saves_{"aerilo-game"};
     std::unique_ptr<AppDelegate> app_;
     nimbus::RecordingAudioBackend* audio_ = nullptr;

@@ -1,5 +1,7 @@
 #include "nimbus/base/Log.h"
 
+#include "nimbus/base/PrintableText.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -39,12 +41,16 @@ void Log::write(LogPriority priority, const char* tag, const std::string& text) 
     if (priority < minimumPriority) {
         return;
     }
-    const char* safeTag = tag ? tag : "";
+    // A line often quotes what a refused file holds; its control bytes are
+    // shown, never sent to the terminal.
+    const std::string safeTag = printableText(tag ? tag : "");
+    const std::string safeText = printableText(text);
     if (const Sink& sink = currentSink()) {
-        sink(priority, safeTag, text);
+        sink(priority, safeTag, safeText);
         return;
     }
-    std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), safeTag, text.c_str());
+    std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), safeTag.c_str(),
+                 safeText.c_str());
 }
 
 void Log::print(LogPriority priority, const char* tag, const char* format, ...) {

@@ -1,5 +1,6 @@
 #include "nimbus/core/ReplayReader.h"
 
+#include "nimbus/base/PrintableText.h"
 #include "nimbus/base/TextParsing.h"
 
 #include <charconv>
@@ -16,24 +17,25 @@ std::optional<ReplayEvent> eventFrom(const std::string& line, std::string& probl
     std::istringstream fields(line);
     std::string frameText, phaseText, xText, yText, extra;
     if (!(fields >> frameText >> phaseText >> xText >> yText) || (fields >> extra)) {
-        problem = "expected 'frame phase x y', got '" + line + "'";
+        problem = "expected 'frame phase x y', got '" + printableText(line) + "'";
         return std::nullopt;
     }
     const auto frame = parseWholeNumber<std::uint64_t>(frameText);
     if (!frame || *frame < 1) {
-        problem = "the frame must be a whole number from 1, got '" + frameText + "'";
+        problem = "the frame must be a whole number from 1, got '" + printableText(frameText) + "'";
         return std::nullopt;
     }
     const auto phase = phaseNamed(phaseText);
     if (!phase) {
-        problem = "the phase must be began, moved, ended or cancelled, got '" + phaseText + "'";
+        problem = "the phase must be began, moved, ended or cancelled, got '" +
+                  printableText(phaseText) + "'";
         return std::nullopt;
     }
     const auto x = parseWholeNumber<float>(xText);
     const auto y = parseWholeNumber<float>(yText);
     if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
-        problem =
-            "the position must be two numbers in frame pixels, got '" + xText + " " + yText + "'";
+        problem = "the position must be two numbers in frame pixels, got '" +
+                  printableText(xText + " " + yText) + "'";
         return std::nullopt;
     }
     return ReplayEvent{*frame, *phase, {*x, *y}};

@@ -226,8 +226,10 @@ std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,
         }
         base = found.path;
     }
+    // What one shipped file names must ship too: the writable directory holds
+    // the player's saves, which no resource may reach, relatively or absolutely.
     const std::optional<fs::path> path =
-        containedPath(base.parent_path() / filename, filename, Scope::RESOURCES_OR_WRITABLE);
+        containedPath(base.parent_path() / filename, filename, Scope::RESOURCES);
     return path ? path->string() : std::string();
 }
 

@@ -4,21 +4,26 @@
 #include "nimbus/scene/BMFontConfiguration.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace nimbus {
 
 namespace {
 
+// Pen places are 64-bit: the font's numbers each fit an int, but a line of
+// large advances, kerning and offsets added up need not.
+using PenPixels = std::int64_t;
+
 struct PlacedGlyph {
     char32_t codePoint;
     const BMFontGlyph* glyph;
-    int penX; // page pixels from the line's start
+    PenPixels penX; // page pixels from the line's start
 };
 
 struct TextLine {
     std::vector<PlacedGlyph> glyphs;
-    int width = 0; // the advances, page pixels
+    PenPixels width = 0; // the advances, page pixels
 };
 
 // Breaks text into lines of placed glyphs, at '\n' and, when a maximum width
@@ -46,7 +51,7 @@ public:
 
 private:
     void place(char32_t codePoint, const BMFontGlyph& glyph) {
-        int kerning = previous_ ? font_.kerningBetween(*previous_, codePoint) : 0;
+        PenPixels kerning = previous_ ? font_.kerningBetween(*previous_, codePoint) : 0;
         while (overflows(codePoint, glyph, kerning)) {
             if (lastSpace_) {
                 moveLastWordDown();
@@ -58,7 +63,7 @@ private:
                 kerning = 0;
             }
         }
-        const int x = pen_ + kerning;
+        const PenPixels x = pen_ + kerning;
         if (codePoint == U' ') {
             lastSpace_ = lines_.back().glyphs.size();
         }
@@ -67,7 +72,7 @@ private:
         previous_ = codePoint;
     }
 
-    bool overflows(char32_t codePoint, const BMFontGlyph& glyph, int kerning) const {
+    bool overflows(char32_t codePoint, const BMFontGlyph& glyph, PenPixels kerning) const {
         return maxWidth_ > 0.0f && codePoint != U' ' && !lines_.back().glyphs.empty() &&
                static_cast<float>(pen_ + kerning + glyph.xAdvance) > maxWidth_;
     }
@@ -86,7 +91,7 @@ private:
         TextLine& line = lines_.back();
         const std::size_t space = *lastSpace_;
         TextLine next;
-        const int shift = space + 1 < line.glyphs.size() ? line.glyphs[space + 1].penX : pen_;
+        const PenPixels shift = space + 1 < line.glyphs.size() ? line.glyphs[space + 1].penX : pen_;
         for (std::size_t i = space + 1; i < line.glyphs.size(); ++i) {
             PlacedGlyph moved = line.glyphs[i];
             moved.penX -= shift;
@@ -105,7 +110,7 @@ private:
     const BMFontDefinition& font_;
     float maxWidth_;
     std::vector<TextLine> lines_{1};
-    int pen_ = 0;
+    PenPixels pen_ = 0;
     std::optional<char32_t> previous_;
     std::optional<std::size_t> lastSpace_;
 };
@@ -119,7 +124,7 @@ BMFontLayoutResult BMFontLayout::layOut(const BMFontConfiguration& font,
     const std::vector<TextLine> lines =
         LineBreaker(definition, request.maxLineWidth * scale).run(request.text);
 
-    int widestLine = 0;
+    PenPixels widestLine = 0;
     for (const TextLine& line : lines) {
         widestLine = std::max(widestLine, line.width);
     }
@@ -150,7 +155,8 @@ BMFontLayoutResult BMFontLayout::layOut(const BMFontConfiguration& font,
             const auto pageHeight = static_cast<float>(texture->getPixelsHigh());
             const float width = static_cast<float>(glyph.width) / scale;
             const float height = static_cast<float>(glyph.height) / scale;
-            const float left = lineLeft + static_cast<float>(placed.penX + glyph.xOffset) / scale;
+            const float left =
+                lineLeft + static_cast<float>(placed.penX + PenPixels{glyph.xOffset}) / scale;
             const float top =
                 result.contentSize.height - lineTop - static_cast<float>(glyph.yOffset) / scale;
             LabelGlyphQuad quad;

@@ -103,7 +103,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
         return found->second.get();
     }
     if (reportedMisses_.insert(name).second) {
-        NIMBUS_LOG_DEBUG(TAG, "no sprite frame named '%s'", name.c_str());
+        NIMBUS_LOG_WARN(TAG, "no sprite frame named '%s'", name.c_str());
     }
     return nullptr;
 }

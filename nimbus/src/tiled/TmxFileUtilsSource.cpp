@@ -19,14 +19,7 @@ std::string TmxFileUtilsSource::fullPathForFilename(const std::string& filename)
 
 std::string TmxFileUtilsSource::fullPathFromRelativeFile(const std::string& filename,
                                                          const std::string& relativeToFile) const {
-    const FileUtils& files = FileUtils::getInstance();
-    std::string path = files.fullPathFromRelativeFile(filename, relativeToFile);
-    // FileUtils also lets such paths into the writable directory; what a map
-    // names must ship with the game.
-    if (!path.starts_with(files.getResourceRoot())) {
-        return {};
-    }
-    return path;
+    return FileUtils::getInstance().fullPathFromRelativeFile(filename, relativeToFile);
 }
 
 // The two below get paths that FileUtils has already resolved and checked, so

@@ -21,6 +21,11 @@ namespace {
 // 16 M cells (64 MB of gids a layer): far beyond any stage, and a bound on what
 // a forged width and height can make us allocate.
 constexpr std::int64_t MAX_LAYER_CELLS = std::int64_t{1} << 24;
+// The same for all layers together: without it a small file of many
+// compressed layers could still unpack to gigabytes. Every cell unpacks to 4
+// bytes, so this also bounds what compressed data may unpack to.
+constexpr std::int64_t MAX_MAP_CELLS = std::int64_t{1} << 24;
+constexpr std::int64_t BYTES_PER_CELL = 4;
 
 bool readMapAttributes(const TmxAttributes& attributes, TmxMap& map) {
     const std::string orientation = attributes.readText("orientation");
@@ -54,8 +59,9 @@ bool readMapAttributes(const TmxAttributes& attributes, TmxMap& map) {
     return true;
 }
 
+// `mapCells` counts the cells of the layers read so far.
 bool readTileLayer(pugi::xml_node element, const TmxMap& map, const std::string& file,
-                   TmxTileLayer& layer) {
+                   std::int64_t& mapCells, TmxTileLayer& layer) {
     const TmxAttributes attributes(element, file);
     layer.name = attributes.readText("name");
     layer.width = map.width;
@@ -73,6 +79,14 @@ bool readTileLayer(pugi::xml_node element, const TmxMap& map, const std::string&
         return attributes.fail("%d x %d tiles is more than the %lld a layer may hold", layer.width,
                                layer.height, static_cast<long long>(MAX_LAYER_CELLS));
     }
+    const std::int64_t cells = std::int64_t{layer.width} * layer.height;
+    if (mapCells + cells > MAX_MAP_CELLS) {
+        return attributes.fail("%d x %d tiles take the map's layers past the %lld tiles "
+                               "(%lld MB of tile data) a map may hold",
+                               layer.width, layer.height, static_cast<long long>(MAX_MAP_CELLS),
+                               static_cast<long long>(MAX_MAP_CELLS * BYTES_PER_CELL >> 20));
+    }
+    mapCells += cells;
     const pugi::xml_node data = element.child("data");
     if (!data) {
         return attributes.fail("no <data>");
@@ -92,6 +106,7 @@ public:
         }
         const TmxTilesetReader tilesets(files_, file_);
         const TmxObjectGroupReader objectGroups(file_);
+        std::int64_t mapCells = 0;
         for (pugi::xml_node child : root.children()) {
             const std::string_view name = child.name();
             if (name == "tileset") {
@@ -101,7 +116,7 @@ public:
                 }
                 map.tilesets.push_back(std::move(*tileset));
             } else if (name == "layer") {
-                if (!readTileLayer(child, map, file_, map.tileLayers.emplace_back())) {
+                if (!readTileLayer(child, map, file_, mapCells, map.tileLayers.emplace_back())) {
                     return false;
                 }
             } else if (name == "objectgroup") {

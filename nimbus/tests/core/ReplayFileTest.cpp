@@ -62,6 +62,27 @@ TEST(ReplayFileTest, MalformedLineIsRefusedByNumber) {
               "/nonexistent/run.txt: cannot be opened");
 }
 
+// A terminal shown the error must not be driven by what the file holds.
+TEST(ReplayFileTest, ControlBytesOfARefusedLineAreQuotedEscaped) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"1 \x1b[2Jbegan 1 1\n", "run.txt:1: the phase must be began, moved, ended or cancelled, "
+                                 "got '\\x1b[2Jbegan'"},
+        {"1 began 1 1 \a\x01\n",
+         "run.txt:1: expected 'frame phase x y', got '1 began 1 1 \\x07\\x01'"},
+        {"1\x7f began 1 1\n", "run.txt:1: the frame must be a whole number from 1, got '1\\x7f'"},
+        {"1 began \xc2\x9b"
+         "31m 1\n",
+         "run.txt:1: the position must be two numbers in frame pixels, got '\\u009b31m 1'"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse(c.text).error, c.error);
+    }
+}
+
 TEST(ReplayFileTest, RecordingReadsBackTheSame) {
     test::TempDirectory temp;
     const std::string path = (temp.path() / "run.txt").string();

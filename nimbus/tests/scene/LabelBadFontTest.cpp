@@ -80,6 +80,46 @@ TEST_F(LabelBadFontTest, MalformedBMFontsAreRefusedWithTheReason) {
     EXPECT_TRUE(log_.hasError("BMFont 'nothere.fnt' not found"));
 }
 
+// Every number of these fonts is within what the parser takes (2^30); only
+// their sums leave an int.
+TEST_F(LabelBadFontTest, TheLargestNumbersAFontMayHoldAddUpWithoutOverflow) {
+    const std::string huge = "1073741824";
+    const std::string hugeAdvance = "char id=65 x=0 y=0 width=10 height=12 xoffset=0 yoffset=0 "
+                                    "xadvance=" +
+                                    huge + " page=0\n";
+    struct Case {
+        const char* name;
+        std::string font;
+        const char* text;
+        float maxLineWidth;
+        // Points, at content scale 2.
+        Size contentSize;
+        float lastGlyphLeft;
+    };
+    const float half = 536870912.0f; // 2^30 pixels in points
+    const Case cases[] = {
+        {"advances", COMMON + PAGE + hugeAdvance, "AAA", 0, Size(3 * half, 10), 2 * half},
+        {"kerning", COMMON + PAGE + hugeAdvance + "kerning first=65 second=65 amount=" + huge, "AA",
+         0, Size(3 * half, 10), 2 * half},
+        {"offsets",
+         COMMON + PAGE + "char id=65 x=0 y=0 width=10 height=12 xoffset=" + huge +
+             " yoffset=0 xadvance=" + huge + " page=0\n",
+         "AA", 0, Size(2 * half, 10), 2 * half},
+        {"line breaks", COMMON + PAGE + hugeAdvance, "AAA", 100, Size(half, 30), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontCache::getInstance().removeAllFonts();
+        write("huge.fnt", c.font);
+        Label* label =
+            Label::createWithBMFont("huge.fnt", c.text, TextHAlignment::LEFT, c.maxLineWidth);
+        ASSERT_NE(label, nullptr) << log_.joined();
+        EXPECT_EQ(label->getContentSize(), c.contentSize);
+        ASSERT_FALSE(label->getGlyphQuads().empty());
+        EXPECT_FLOAT_EQ(label->getGlyphQuads().back().rect.origin.x, c.lastGlyphLeft);
+    }
+}
+
 TEST_F(LabelBadFontTest, EveryCutOfAGoodFontIsReadOrRefusedCleanly) {
     std::ifstream file(root() + "simple.fnt", std::ios::binary);
     const std::string good((std::istreambuf_iterator<char>(file)),

@@ -91,13 +91,16 @@ TEST_F(SpriteFrameCacheTest, ASheetIsReadOnlyOnce) {
     EXPECT_NE(cache().getSpriteFrameByName("plain.png"), nullptr);
 }
 
-TEST_F(SpriteFrameCacheTest, AnUnknownNameGivesNothingAndIsReportedOnceQuietly) {
+// A warning, so a game missing a frame hears of it, but only once a name.
+TEST_F(SpriteFrameCacheTest, AnUnknownNameGivesNothingAndIsWarnedOfOnce) {
     EXPECT_EQ(cache().getSpriteFrameByName("no_such_frame.png"), nullptr);
     EXPECT_EQ(cache().getSpriteFrameByName("no_such_frame.png"), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
     ASSERT_EQ(log_.lines().size(), 1u) << log_.joined();
-    EXPECT_EQ(log_.lines()[0].priority, LogPriority::DEBUG);
+    EXPECT_EQ(log_.lines()[0].priority, LogPriority::WARN);
     EXPECT_NE(log_.lines()[0].text.find("no_such_frame.png"), std::string::npos);
+    EXPECT_EQ(cache().getSpriteFrameByName("other_frame.png"), nullptr);
+    EXPECT_EQ(log_.lines().size(), 2u) << log_.joined();
 }
 
 TEST_F(SpriteFrameCacheTest, AMissingImageKeepsTheFramesSizes) {

@@ -1,6 +1,10 @@
 #include "TmxFixtureTest.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
+#include <zstd.h>
 
 namespace nimbus::test {
 namespace {
@@ -115,6 +119,46 @@ TEST_F(TmxInlineMapTest, TheMapTheBadCasesStartFromLoads) {
         loadString(mapXml(SIZE, TILESET + layerXml(csvXml(CSV)) + objectXml(R"(gid="8")")));
     ASSERT_TRUE(map) << log_.joined();
     EXPECT_EQ(map->tileLayers[0].tileIdAt(4, 0), 8u);
+}
+
+std::string base64Of(const std::vector<std::uint8_t>& bytes) {
+    constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            group = (group << 8) | (k < count ? bytes[i + k] : 0u);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            text += k <= count ? digits[(group >> (18 - 6 * k)) & 63] : '=';
+        }
+    }
+    return text;
+}
+
+// A layer of empty cells as Tiled writes it with zstd: a few bytes whatever its size.
+std::string emptyZstdLayer(int width, int height) {
+    const std::vector<std::uint8_t> cells(std::size_t(width) * std::size_t(height) * 4, 0);
+    std::vector<std::uint8_t> packed(ZSTD_compressBound(cells.size()));
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), cells.data(), cells.size(), 3));
+    return R"(<layer name="l" width=")" + std::to_string(width) + R"(" height=")" +
+           std::to_string(height) + R"("><data encoding="base64" compression="zstd">)" +
+           base64Of(packed) + "</data></layer>";
+}
+
+// Each layer keeps to the layer limit; together they may not pass the map's.
+TEST_F(TmxInlineMapTest, AllLayersTogetherKeepToOneBudget) {
+    const std::string size = R"(width="4096" height="4096" tilewidth="80" tileheight="80")";
+    const std::string wholeBudget = emptyZstdLayer(4096, 4095) + emptyZstdLayer(4096, 1);
+    const std::optional<TmxMap> full = loadString(mapXml(size, TILESET + wholeBudget));
+    ASSERT_TRUE(full) << log_.joined();
+    EXPECT_EQ(full->tileLayers.size(), 2u);
+
+    EXPECT_FALSE(loadString(mapXml(size, TILESET + wholeBudget + emptyZstdLayer(1, 1))));
+    EXPECT_TRUE(log_.hasError("layer \"l\": 1 x 1 tiles take the map's layers past the 16777216 "
+                              "tiles (64 MB of tile data) a map may hold"))
+        << log_.joined();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -95,6 +95,39 @@ TEST_F(TmxMapNodeDrawTest, HiddenLayersWaitAndTilesetsPlaceTheirTiles) {
     EXPECT_EQ(drawn[0].vertices[0].color, Color4B(255, 255, 255, 128));
 }
 
+// Margins and spacings up to the int limit are read; a tile they push off
+// its picture is not drawn.
+TEST_F(TmxMapNodeDrawTest, TilesetsSpacedNearTheIntLimitDrawOnlyTilesOnThePicture) {
+    struct Case {
+        const char* grid;
+        std::size_t tilesDrawn;
+    };
+    for (const Case& c : {Case{R"(columns="4" spacing="2147483600")", 1},
+                          Case{R"(spacing="2147483647")", 1}, Case{R"(margin="1500000000")", 0},
+                          Case{R"(margin="2147483647" spacing="2147483647")", 0}}) {
+        SCOPED_TRACE(c.grid);
+        const std::string xml = R"(<map orientation="orthogonal" width="2" height="1"
+            tilewidth="80" tileheight="80">
+          <tileset firstgid="1" name="tiles" tilewidth="80" tileheight="80" tilecount="8" )" +
+                                std::string(c.grid) + R"(><image source="tiles.png"/></tileset>
+          <layer name="l" width="2" height="1"><data encoding="csv">1,2</data></layer>
+        </map>)";
+        std::optional<TmxMap> parsed = TmxParser().parseString(xml, root() + "inline.tmx");
+        ASSERT_TRUE(parsed) << log_.joined();
+        TMXTiledMap* map = TMXTiledMap::createWithTmxMap(std::move(*parsed));
+        ASSERT_NE(map, nullptr) << log_.joined();
+        scene()->addChild(map);
+        const std::vector<RecordingRenderer::Triangles>& drawn = drawFrame();
+        std::size_t vertices = 0;
+        for (const RecordingRenderer::Triangles& triangles : drawn) {
+            vertices += triangles.vertices.size();
+        }
+        EXPECT_EQ(vertices, c.tilesDrawn * 6);
+        EXPECT_NE(map->getLayer("l")->getTileAt({1, 0}), nullptr);
+        map->removeFromParent();
+    }
+}
+
 TEST_F(TmxMapNodeDrawTest, ALayerDrawsOneBatchForEachPicture) {
     const std::string xml = R"(<map orientation="orthogonal" width="4" height="1"
         tilewidth="80" tileheight="80">

@@ -9,6 +9,7 @@ enum class LogPriority { VERBOSE = 2, DEBUG = 3, INFO = 4, WARN = 5, ERROR = 6, 
 
 // Tagged, prioritised log lines. By default they go to standard error as
 // "<priority letter>/<tag>: <text>"; tests may install a sink to inspect them.
+// Control characters in a line are escaped (see printableText) before either.
 class Log {
 public:
     using Sink = std::function<void(LogPriority, const std::string& tag, const std::string& text)>;

@@ -38,10 +38,12 @@ public:
     // a refusal is logged.
     std::string fullPathForFilename(const std::string& filename) const;
 
-    // A path named relative to another file (an image named by a tileset),
-    // resolved against that file's folder; empty when it escapes the root.
-    // `relativeToFile` is a full path, or a name resolved as above first. The
-    // result need not exist yet.
+    // A path named relative to another file (an image named by a tileset, an
+    // atlas, a font or a particle file), resolved against that file's folder;
+    // empty, with a logged error, when it lies outside the resources root (the
+    // writable directory included, however it is named). `relativeToFile` is
+    // a full path, or a name resolved as above first. The result need not
+    // exist yet.
     std::string fullPathFromRelativeFile(const std::string& filename,
                                          const std::string& relativeToFile) const;
 

@@ -30,8 +30,8 @@ public:
 
     // A later frame of the same name replaces the earlier one.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    // nullptr for a name no loaded sheet has (logged once per name, at debug
-    // level: callers often probe).
+    // nullptr for a name no loaded sheet has, with a warning once per name:
+    // a missing frame leaves a hole on screen, but callers may go on.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
 
     void removeSpriteFrameByName(const std::string& name);
