@@ -129,10 +129,8 @@ bool GameEnemy::isCollision(const nimbus::Rect& rect) {
         world[i] = parent->convertToWorldSpace(samples[i]);
     }
     for (const auto& shape : body->getShapes()) {
-        for (const nimbus::Vec2& point : world) {
-            if (shape->containsPoint(point)) {
-                return true;
-            }
+        if (shape->containsAnyPoint(world.data(), world.size())) {
+            return true;
         }
     }
     return false;

@@ -24,6 +24,26 @@ bool PhysicsShape::containsPoint(const Vec2& worldPoint) const {
     return info.distance < -EDGE_TOLERANCE;
 }
 
+bool PhysicsShape::containsAnyPoint(const Vec2* worldPoints, std::size_t count) const {
+    if (!shape_ || !body_ || !body_->getWorld()) {
+        return false;
+    }
+    body_->followNode();
+    const cpBB box = cpShapeGetBB(shape_);
+    for (std::size_t i = 0; i < count; ++i) {
+        const cpVect point = chipmunk_math::toChipmunk(worldPoints[i]);
+        if (!cpBBContainsVect(box, point)) {
+            continue;
+        }
+        cpPointQueryInfo info;
+        cpShapePointQuery(shape_, point, &info);
+        if (info.distance < -EDGE_TOLERANCE) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsShape::attachTo(PhysicsBody* body, cpBody* chipmunkBody) {
     body_ = body;
     shape_ = createChipmunkShape(chipmunkBody);

@@ -90,6 +90,27 @@ TEST_F(PointQueryTest, FollowsNodeAndParentMovedAndRotatedSinceTheLastStep) {
     }
 }
 
+TEST_F(PointQueryTest, ManyPointsAtOnceAnswerAsEachOneAlone) {
+    Node* node = addOutlinedNode(scene(), {0.5f, 0.5f});
+    frames(1);
+    // Moved and turned since the world last looked.
+    node->setPosition(130, 170);
+    node->setRotation(35);
+    const PhysicsShape* shape = firstShapeOf(node);
+    for (float y = 100; y <= 240; y += 7) {
+        for (float x = 60; x <= 200; x += 7) {
+            const Vec2 point(x, y);
+            EXPECT_EQ(shape->containsAnyPoint(&point, 1), shape->containsPoint(point))
+                << x << ", " << y;
+        }
+    }
+    const Vec2 outside[] = {{0, 0}, {300, 300}};
+    const Vec2 oneInside[] = {{0, 0}, node->getPosition(), {300, 300}};
+    EXPECT_FALSE(shape->containsAnyPoint(outside, 2));
+    EXPECT_TRUE(shape->containsAnyPoint(oneInside, 3));
+    EXPECT_FALSE(shape->containsAnyPoint(oneInside, 0));
+}
+
 TEST_F(PointQueryTest, OffsetMovesTheOutlineInTheBodyFrame) {
     // A node of 40 x 20 anchored in the middle: its body's origin is at the
     // node's position. The square sits at the origin, or its offset from it.

@@ -4,6 +4,8 @@
 #include "nimbus/base/Vec2.h"
 #include "nimbus/physics/PhysicsMaterial.h"
 
+#include <cstddef>
+
 struct cpBody;
 struct cpShape;
 
@@ -32,6 +34,11 @@ public:
     // where its node is now: a point on an edge or a vertex is outside, and so
     // is every point while the body is not in a world.
     bool containsPoint(const Vec2& worldPoint) const;
+    // The same question for many points at once: true when any of them is
+    // inside. The node is placed once and the shape's bounding box turns
+    // away points far from it, so asking a dozen points costs little more
+    // than asking one.
+    bool containsAnyPoint(const Vec2* worldPoints, std::size_t count) const;
 
 protected:
     PhysicsShape() = default;
