@@ -3,6 +3,7 @@
 #include "art/ArtCatalog.h"
 #include "atlas/AtlasBuilder.h"
 #include "atlas/ContactSheet.h"
+#include "atlas/HitShapeSheet.h"
 #include "particle/EndingParticle.h"
 
 namespace aerilo::assetgen {
@@ -30,13 +31,17 @@ void ArtGenerator::run(const Options& options) {
     }
     EndingParticle::write(options.resources / "particle");
 
+    std::vector<const RenderedFrame*> frames;
+    for (const RenderedFrame& frame : everything) {
+        frames.push_back(&frame);
+    }
     if (!options.contactSheet.empty()) {
-        std::vector<const RenderedFrame*> frames;
-        for (const RenderedFrame& frame : everything) {
-            frames.push_back(&frame);
-        }
         std::filesystem::create_directories(options.contactSheet.parent_path());
         ContactSheet::write(frames, label, options.contactSheet);
+    }
+    if (!options.hitShapeSheet.empty()) {
+        std::filesystem::create_directories(options.hitShapeSheet.parent_path());
+        HitShapeSheet::write(frames, label, options.hitShapeSheet);
     }
 }
 

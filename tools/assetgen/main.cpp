@@ -1,6 +1,6 @@
 // aerilo_assetgen: the build's asset generator.
 //   aerilo_assetgen art    --resources DIR --caption-font FILE --label-font FILE
-//                          [--contact-sheet FILE]
+//                          [--contact-sheet FILE] [--hit-shape-sheet FILE]
 //   aerilo_assetgen fonts  --resources DIR --caption-font FILE --caption-licence FILE
 //                          --label-font FILE --label-licence FILE
 //   aerilo_assetgen sounds --resources DIR --scores DIR
@@ -52,8 +52,8 @@ int run(int argc, char** argv) {
     const Arguments arguments = parse(argc, argv);
     if (command == "art") {
         ArtGenerator::run({required(arguments, "resources"), required(arguments, "caption-font"),
-                           required(arguments, "label-font"),
-                           optional(arguments, "contact-sheet")});
+                           required(arguments, "label-font"), optional(arguments, "contact-sheet"),
+                           optional(arguments, "hit-shape-sheet")});
     } else if (command == "fonts") {
         FontGenerator::run({required(arguments, "resources"), required(arguments, "caption-font"),
                             required(arguments, "caption-licence"),

@@ -38,7 +38,7 @@ protected:
 // byte: no time stamps, no unseeded randomness, no order that depends on the
 // file system.
 TEST_F(Regeneration, GivesTheBuildsResourcesByteForByte) {
-    ArtGenerator::run({scratch_, captionFontSource(), labelFontSource(), {}});
+    ArtGenerator::run({scratch_, captionFontSource(), labelFontSource(), {}, {}});
     FontGenerator::run({scratch_, captionFontSource(), captionFontLicence(), labelFontSource(),
                         labelFontLicence()});
     SoundGenerator::run({scratch_, musicScores()});

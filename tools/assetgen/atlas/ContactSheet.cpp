@@ -13,7 +13,9 @@ constexpr int kCell = 200;
 constexpr int kLabel = 30;
 constexpr int kGap = 10;
 
-void checkerboard(cairo_t* cr, double x, double y, double size) {
+} // namespace
+
+void ContactSheet::checkerboard(cairo_t* cr, double x, double y, double size) {
     constexpr double square = 10.0;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, size, size);
@@ -29,8 +31,6 @@ void checkerboard(cairo_t* cr, double x, double y, double size) {
     cairo_fill(cr);
     cairo_restore(cr);
 }
-
-} // namespace
 
 void ContactSheet::write(const std::vector<const RenderedFrame*>& frames, const FontFace& labelFont,
                          const std::filesystem::path& path) {

@@ -14,6 +14,10 @@ class ContactSheet {
 public:
     static void write(const std::vector<const RenderedFrame*>& frames, const FontFace& labelFont,
                       const std::filesystem::path& path);
+
+    // The grey checkerboard a cell's frame is shown over, so transparent
+    // parts show as such.
+    static void checkerboard(cairo_t* cr, double x, double y, double size);
 };
 
 } // namespace aerilo::assetgen

@@ -148,7 +148,7 @@ void paintHead(cairo_t* cr, double phase) {
     cairo_new_path(cr);
     cairo_move_to(cr, -4.0, 80.0);
     cairo_curve_to(cr, 20.0, 100.0, 64.0, 112.0, 118.0, 106.0);
-    cairo_line_to(cr, 124.0, 58.0);
+    cairo_curve_to(cr, 134.0, 94.0, 136.0, 70.0, 124.0, 58.0);
     cairo_curve_to(cr, 80.0, 52.0, 30.0, 56.0, -4.0, 72.0);
     cairo_close_path(cr);
     shapes::fillVertical(cr, 110.0, 52.0, rgb(0x8CE8B8), rgb(0x3FB58A), true);
