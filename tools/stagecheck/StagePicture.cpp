@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace aerilo::stagecheck {
 
@@ -145,7 +146,9 @@ private:
             return std::pair(position.x + dx * std::cos(turn) - dy * std::sin(turn),
                              position.y + dx * std::sin(turn) + dy * std::cos(turn));
         };
-        const EnemyKind* kind = findEnemyKind(TiledMapLoader::getObjectInfoText(p, "type"));
+        const std::string typeName = TiledMapLoader::getObjectInfoText(p, "type");
+        const EnemyKind* kind = findEnemyKind(typeName);
+        outlineBox(placed, size, typeName);
         if (!kind) {
             // An enemy the game will not make: its box, crossed out.
             cairo_set_source_rgb(cr_, 1.0, 0.0, 1.0);
@@ -187,6 +190,30 @@ private:
             cairo_set_line_width(cr_, 1.0);
             cairo_stroke(cr_);
         }
+    }
+
+    // The map object's box, thin and dashed, with its kind's name: kinds
+    // without hit polygons show too.
+    template <typename Placed>
+    void outlineBox(const Placed& placed, nimbus::Vec2 size, const std::string& typeName) {
+        const std::pair<double, double> corners[] = {placed(0, 0), placed(size.x, 0),
+                                                     placed(size.x, size.y), placed(0, size.y)};
+        for (const auto& [x, y] : corners) {
+            cairo_line_to(cr_, px(x), py(y));
+        }
+        cairo_close_path(cr_);
+        cairo_set_source_rgba(cr_, 0.15, 0.15, 0.4, 0.7);
+        cairo_set_line_width(cr_, 1.0);
+        const double dashes[] = {3.0, 3.0};
+        cairo_set_dash(cr_, dashes, 2, 0);
+        cairo_stroke(cr_);
+        cairo_set_dash(cr_, nullptr, 0, 0);
+        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr_, 9.0);
+        cairo_move_to(cr_, px(corners[0].first), py(corners[0].second) + 10.0);
+        cairo_show_text(cr_, typeName.c_str());
+        cairo_new_path(cr_);
     }
 
     void paintMarkers() {
