@@ -148,7 +148,7 @@ private:
         };
         const std::string typeName = TiledMapLoader::getObjectInfoText(p, "type");
         const EnemyKind* kind = findEnemyKind(typeName);
-        outlineBox(placed, size, typeName);
+        outlineBox(placed, size);
         if (!kind) {
             // An enemy the game will not make: its box, crossed out.
             cairo_set_source_rgb(cr_, 1.0, 0.0, 1.0);
@@ -192,10 +192,10 @@ private:
         }
     }
 
-    // The map object's box, thin and dashed, with its kind's name: kinds
-    // without hit polygons show too.
-    template <typename Placed>
-    void outlineBox(const Placed& placed, nimbus::Vec2 size, const std::string& typeName) {
+    // The map object's box, thin and dashed, so kinds without hit polygons
+    // show too. (No names: Cairo's own text would need fontconfig, which
+    // keeps its caches for good.)
+    template <typename Placed> void outlineBox(const Placed& placed, nimbus::Vec2 size) {
         const std::pair<double, double> corners[] = {placed(0, 0), placed(size.x, 0),
                                                      placed(size.x, size.y), placed(0, size.y)};
         for (const auto& [x, y] : corners) {
@@ -208,12 +208,6 @@ private:
         cairo_set_dash(cr_, dashes, 2, 0);
         cairo_stroke(cr_);
         cairo_set_dash(cr_, nullptr, 0, 0);
-        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                               CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, 9.0);
-        cairo_move_to(cr_, px(corners[0].first), py(corners[0].second) + 10.0);
-        cairo_show_text(cr_, typeName.c_str());
-        cairo_new_path(cr_);
     }
 
     void paintMarkers() {
