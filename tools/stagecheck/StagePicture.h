@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Stage.h"
+
+#include <string>
+
+namespace aerilo::stagecheck {
+
+// A whole stage as one PNG strip, so a designer sees it at a glance: every
+// tile layer from the tileset picture, each enemy where it starts with its hit
+// polygons filled and outlined, the start and the goal. One pixel a point of
+// the 640 x 960 frame's layer: half the frame's own pixels.
+class StagePicture {
+public:
+    StagePicture() = delete;
+
+    // Empty on success, else why the picture could not be written.
+    static std::string write(const Stage& stage, const std::string& pngPath);
+};
+
+} // namespace aerilo::stagecheck

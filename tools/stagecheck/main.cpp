@@ -1,0 +1,175 @@
+// Checks stage maps and tells their figures; draws a stage as one picture.
+//
+//   aerilo_stagecheck [--stage N]... [--search DIR]... [--quiet]
+//                     [--picture OUT.png | --pictures DIR] FOLDER...
+//
+// Exit status 0 when every map passes, 1 when any is refused (one line a
+// refusal on standard error, "file: object: reason"), 2 on bad usage.
+#include "StageFigures.h"
+#include "StagePicture.h"
+#include "StageRules.h"
+#include "nimbus/base/TextParsing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using aerilo::stagecheck::Stage;
+using aerilo::stagecheck::StageFolder;
+
+struct Options {
+    std::vector<std::filesystem::path> folders;
+    std::vector<int> stages;
+    std::vector<std::filesystem::path> search;
+    std::string picture;
+    std::string pictures;
+    bool quiet = false;
+};
+
+constexpr const char* USAGE =
+    "usage: aerilo_stagecheck [--stage N]... [--search DIR]... [--quiet]\n"
+    "                         [--picture OUT.png | --pictures DIR] FOLDER...\n"
+    "  Checks every stage map stage<S>_<I>.tmx in each FOLDER and prints each\n"
+    "  stage's figures; refusals go to standard error as \"file: object: reason\".\n"
+    "  --stage N       only stage N (may be repeated)\n"
+    "  --search DIR    also look for tilesets and tile pictures in DIR (may be repeated;\n"
+    "                  the build's resources/stage folder is always searched last)\n"
+    "  --quiet         refusals only, no figures\n"
+    "  --picture FILE  draw the one stage checked as a PNG strip into FILE\n"
+    "  --pictures DIR  draw every stage checked into DIR/stage<S>.png\n"
+    "  Exit status: 0 every map passes, 1 some are refused, 2 bad usage.\n";
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "aerilo_stagecheck: %s\n%s", problem.c_str(), USAGE);
+    return 2;
+}
+
+// Empty on success, else the usage problem.
+std::string parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            return "help";
+        }
+        if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--stage" || arg == "--search" || arg == "--picture" ||
+                   arg == "--pictures") {
+            if (!hasValue) {
+                return arg + " wants a value";
+            }
+            const std::string value = argv[++i];
+            if (arg == "--stage") {
+                const auto number = nimbus::parseWholeNumber<int>(value);
+                if (!number || *number < 1) {
+                    return "--stage wants a stage number from 1, got '" + value + "'";
+                }
+                options.stages.push_back(*number);
+            } else if (arg == "--search") {
+                options.search.emplace_back(value);
+            } else if (arg == "--picture") {
+                options.picture = value;
+            } else {
+                options.pictures = value;
+            }
+        } else if (arg.starts_with("-")) {
+            return "unknown option '" + arg + "'";
+        } else {
+            options.folders.emplace_back(arg);
+        }
+    }
+    if (options.folders.empty()) {
+        return "give at least one stage folder";
+    }
+    if (!options.picture.empty() && !options.pictures.empty()) {
+        return "give --picture or --pictures, not both";
+    }
+    for (const std::filesystem::path& folder : options.folders) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) {
+            return "'" + folder.string() + "' is not a folder";
+        }
+    }
+    if (!options.pictures.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(options.pictures, error)) {
+            return "--pictures: '" + options.pictures + "' is not a folder";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (const std::string problem = parse(argc, argv, options); !problem.empty()) {
+        if (problem == "help") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        return usage(problem);
+    }
+    options.search.emplace_back(AERILO_STAGECHECK_RESOURCES_STAGE);
+
+    struct Checked {
+        StageFolder folder;
+        int number;
+    };
+    std::vector<Checked> checked;
+    for (const std::filesystem::path& path : options.folders) {
+        const StageFolder folder(path, options.search);
+        const std::vector<int> found = folder.stageNumbers();
+        if (options.stages.empty()) {
+            for (int number : found) {
+                checked.push_back({folder, number});
+            }
+            if (found.empty()) {
+                return usage("no stage maps (stage<S>_<I>.tmx) in '" + path.string() + "'");
+            }
+        } else {
+            for (int number : options.stages) {
+                checked.push_back({folder, number});
+            }
+        }
+    }
+    if (!options.picture.empty() && checked.size() != 1) {
+        return usage("--picture draws one stage; " + std::to_string(checked.size()) +
+                     " are checked (pick one with --stage, or use --pictures)");
+    }
+
+    bool refused = false;
+    for (const Checked& one : checked) {
+        const Stage stage = one.folder.read(one.number);
+        for (const aerilo::stagecheck::Refusal& refusal :
+             aerilo::stagecheck::StageRules::check(stage)) {
+            std::fprintf(stderr, "%s\n", refusal.line().c_str());
+            refused = true;
+        }
+        if (!options.quiet) {
+            std::fputs(aerilo::stagecheck::StageFigures::of(stage).text(stage.number).c_str(),
+                       stdout);
+        }
+        std::string out = options.picture;
+        if (!options.pictures.empty()) {
+            out = (std::filesystem::path(options.pictures) /
+                   ("stage" + std::to_string(stage.number) + ".png"))
+                      .string();
+        }
+        if (!out.empty()) {
+            if (const std::string error = aerilo::stagecheck::StagePicture::write(stage, out);
+                !error.empty()) {
+                std::fprintf(stderr, "aerilo_stagecheck: %s\n", error.c_str());
+                refused = true;
+            } else if (!options.quiet) {
+                std::printf("  picture: %s\n", out.c_str());
+            }
+        }
+    }
+    return refused ? 1 : 0;
+}
