@@ -15,6 +15,8 @@ packages=(
   libcairo2-dev libmp3lame-dev fonts-dejavu-core fonts-mplus
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the fuzz preset: clang with libFuzzer and the sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
