@@ -9,6 +9,7 @@
 #include "nimbus/io/UserDefault.h"
 #include "nimbus/scene/Scene.h"
 #include "nimbus/tiled/TMXTiledMap.h"
+#include "play/GameEvents.h"
 #include "play/GameMode.h"
 #include "play/GameScene.h"
 #include "play/stage/GamePlayer.h"
@@ -108,7 +109,7 @@ aerilo::StageLayer* stageAtTheTunnelMouth() {
     }
     stage->setAnchorPoint(nimbus::Vec2::ZERO);
     scene->addChild(stage, 3, 3);
-    director().getEventDispatcher().dispatchCustomEvent("gameStart");
+    director().getEventDispatcher().dispatchCustomEvent(aerilo::game_events::GAME_START.name);
     aerilo::GamePlayer* player = stage->getPlayer();
     const float screenX = player->getPositionX() + stage->getPositionX();
     player->setPosition(stage->getTiledMap(3)->getPositionX() - 30.0f, 330.0f);

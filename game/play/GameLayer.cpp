@@ -5,6 +5,7 @@
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/Sprite.h"
+#include "play/GameEvents.h"
 #include "play/GameScene.h"
 #include "play/InputLayer.h"
 #include "play/stage/BackGroundLayer.h"
@@ -94,37 +95,33 @@ void GameLayer::gameStart() {
 }
 
 void GameLayer::touchBegan(const nimbus::Vec2& point) {
-    dispatchForTouch("touchBegan", point);
+    dispatchForTouch(game_events::TOUCH_BEGAN, point);
 }
 
 void GameLayer::touchMoved(const nimbus::Vec2& point) {
-    dispatchForTouch("touchMoved", point);
+    dispatchForTouch(game_events::TOUCH_MOVED, point);
 }
 
 void GameLayer::touchEnded(const nimbus::Vec2& point) {
-    dispatchForTouch("touchEnded", point);
+    dispatchForTouch(game_events::TOUCH_ENDED, point);
 }
 
-void GameLayer::dispatchForTouch(const char* name, const nimbus::Vec2& point) {
+void GameLayer::dispatchForTouch(const GameEvent<nimbus::Vec2>& event, const nimbus::Vec2& point) {
     if (!getStageLayer()) {
         return;
     }
-    nimbus::Vec2 copy = point;
-    nimbus::Director::getInstance().getEventDispatcher().dispatchCustomEvent(name, &copy);
+    dispatchGameEvent(event, point);
 }
 
 void GameLayer::onEnter() {
     nimbus::Node::onEnter();
     nimbus::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create("gameEnd",
-                                            [this](nimbus::EventCustom* event) {
-                                                auto* value = static_cast<nimbus::Value*>(
-                                                    event->getUserData());
-                                                GameScene* scene = getGameScene();
-                                                if (value && scene) {
-                                                    scene->gameEnd(value->asBool());
-                                                }
-                                            }),
+        gameEventListener(game_events::GAME_END,
+                          [this](bool cleared) {
+                              if (GameScene* scene = getGameScene()) {
+                                  scene->gameEnd(cleared);
+                              }
+                          }),
         this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nimbus/scene/Node.h"
+#include "play/GameEvents.h"
 #include "play/TouchDelegate.h"
 
 namespace aerilo {
@@ -35,7 +36,7 @@ public:
 
     // Sends a touch event whose user data is a copy of the point, valid while
     // the event is delivered.
-    void dispatchForTouch(const char* name, const nimbus::Vec2& point);
+    void dispatchForTouch(const GameEvent<nimbus::Vec2>& event, const nimbus::Vec2& point);
 
     void onEnter() override;
     void onExit() override;

@@ -27,6 +27,7 @@
 #include "nimbus/scene/TransitionFade.h"
 #include "platform/MakerAppsPage.h"
 #include "platform/NativeInterface.h"
+#include "play/GameEvents.h"
 #include "play/GameLayer.h"
 #include "play/InputLayer.h"
 #include "play/StageRanking.h"
@@ -194,23 +195,10 @@ void GameScene::onEnterTransitionDidFinish() {
     nimbus::Scene::onEnterTransitionDidFinish();
     nimbus::EventDispatcher& events = director().getEventDispatcher();
     events.addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create("score_update",
-                                            [this](nimbus::EventCustom* event) {
-                                                if (auto* value = static_cast<nimbus::Value*>(
-                                                        event->getUserData())) {
-                                                    updateScore(value->asInt());
-                                                }
-                                            }),
+        gameEventListener(game_events::SCORE_UPDATE, [this](int score) { updateScore(score); }),
         this);
     events.addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create("gameEnd",
-                                            [this](nimbus::EventCustom* event) {
-                                                if (auto* value = static_cast<nimbus::Value*>(
-                                                        event->getUserData())) {
-                                                    gameEnd(value->asBool());
-                                                }
-                                            }),
-        this);
+        gameEventListener(game_events::GAME_END, [this](bool cleared) { gameEnd(cleared); }), this);
 }
 
 void GameScene::onExit() {
@@ -260,7 +248,7 @@ void GameScene::runStartStep() {
     if (nimbus::Menu* menu = getPauseMenu()) {
         menu->setEnabled(true);
     }
-    director().getEventDispatcher().dispatchCustomEvent("gameStart");
+    dispatchGameEvent(game_events::GAME_START);
 }
 
 void GameScene::update(float dt) {

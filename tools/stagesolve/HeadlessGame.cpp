@@ -9,6 +9,7 @@
 #include "nimbus/core/View.h"
 #include "nimbus/events/EventListenerCustom.h"
 #include "nimbus/io/FileUtils.h"
+#include "play/GameEvents.h"
 #include "play/GameLayer.h"
 #include "play/GameMode.h"
 #include "play/GameScene.h"
@@ -33,13 +34,12 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& resources,
     director().setView(std::make_unique<nimbus::View>("stagesolve", frame));
     app_ = createApplication();
     launched_ = app_->onLaunchFinished();
-    gameEndListener_ = director().getEventDispatcher().addCustomEventListener(
-        "gameEnd", [this](nimbus::EventCustom* event) {
-            const auto* cleared = static_cast<const nimbus::Value*>(event->getUserData());
-            if (outcome_ == Outcome::Running && cleared) {
-                outcome_ = cleared->asBool() ? Outcome::Cleared : Outcome::Died;
-            }
-        });
+    gameEndListener_ = gameEventListener(game_events::GAME_END, [this](bool cleared) {
+        if (outcome_ == Outcome::Running) {
+            outcome_ = cleared ? Outcome::Cleared : Outcome::Died;
+        }
+    });
+    director().getEventDispatcher().addEventListenerWithFixedPriority(gameEndListener_, 1);
 }
 
 HeadlessGame::~HeadlessGame() {

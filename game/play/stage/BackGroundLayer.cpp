@@ -5,6 +5,7 @@
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/events/EventListenerCustom.h"
 #include "nimbus/scene/Sprite.h"
+#include "play/GameEvents.h"
 #include "play/stage/BackRowMotion.h"
 #include "play/stage/BackStageRows.h"
 
@@ -242,13 +243,8 @@ void BackGroundLayer::update(float dt) {
 void BackGroundLayer::onEnterTransitionDidFinish() {
     BackBaseLayer::onEnterTransitionDidFinish();
     nimbus::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create("scrollBackObjects",
-                                            [this](nimbus::EventCustom* event) {
-                                                if (auto* value = static_cast<nimbus::Value*>(
-                                                        event->getUserData())) {
-                                                    scrollObjects(value->asFloat());
-                                                }
-                                            }),
+        gameEventListener(game_events::SCROLL_BACK_OBJECTS,
+                          [this](float distance) { scrollObjects(distance); }),
         this);
     scheduleUpdate();
 }

@@ -14,6 +14,7 @@
 #include "nimbus/physics/PhysicsShapeBox.h"
 #include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/SpriteFrameCache.h"
+#include "play/GameEvents.h"
 #include "play/stage/FrameTime.h"
 #include "screens/AnimateCreator.h"
 #include "sound/PlaySE.h"
@@ -142,16 +143,14 @@ void GamePlayer::setRunSpeed(float speed) {
 void GamePlayer::setPlayerEventDipatcher() {
     nimbus::EventDispatcher& dispatcher = events();
     dispatcher.addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create("gameStart", [](nimbus::EventCustom*) {}), this);
+        gameEventListener(game_events::GAME_START, [] {}), this);
     dispatcher.addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create(
-            "touchBegan",
-            [this](nimbus::EventCustom* event) { onTouchBegan(event->getUserData() != nullptr); }),
+        gameEventListener(game_events::TOUCH_BEGAN,
+                          [this](const nimbus::Vec2* point) { onTouchBegan(point != nullptr); }),
         this);
     dispatcher.addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create(
-            "touchEnded",
-            [this](nimbus::EventCustom* event) { onTouchEnded(event->getUserData() != nullptr); }),
+        gameEventListener(game_events::TOUCH_ENDED,
+                          [this](const nimbus::Vec2* point) { onTouchEnded(point != nullptr); }),
         this);
 }
 

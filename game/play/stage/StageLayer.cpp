@@ -12,6 +12,7 @@
 #include "nimbus/scene/Sprite.h"
 #include "nimbus/tiled/TMXMapObjectGroup.h"
 #include "nimbus/tiled/TMXTiledMap.h"
+#include "play/GameEvents.h"
 #include "play/stage/FrameTime.h"
 #include "play/stage/GameEnemy.h"
 #include "play/stage/GamePlayer.h"
@@ -294,9 +295,7 @@ float StageLayer::getDistance() const {
 void StageLayer::onEnterTransitionDidFinish() {
     nimbus::Layer::onEnterTransitionDidFinish();
     director().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        nimbus::EventListenerCustom::create("gameStart",
-                                            [this](nimbus::EventCustom*) { onGameStart(); }),
-        this);
+        gameEventListener(game_events::GAME_START, [this] { onGameStart(); }), this);
 }
 
 void StageLayer::onExitTransitionDidStart() {
@@ -368,10 +367,8 @@ void StageLayer::updateForStageScroll(float dt) {
     }
     if (flagStageScroll_) {
         setPosition(getPosition() + move);
-        nimbus::EventDispatcher& events = director().getEventDispatcher();
-        events.dispatchCustomEvent("scrollBackLayer", &move);
-        nimbus::Value scrolled(distance);
-        events.dispatchCustomEvent("scrollBackObjects", &scrolled);
+        dispatchGameEvent(game_events::SCROLL_BACK_LAYER, move);
+        dispatchGameEvent(game_events::SCROLL_BACK_OBJECTS, distance);
         followGoal(player);
     }
     // Carried along with the scroll; once the stage stops, it flies off.
@@ -423,8 +420,7 @@ void StageLayer::activatePlayer() {
     player->setStatus(GamePlayer::Jet);
     // A finger already down lifts the player at once.
     if (player->isTouch()) {
-        nimbus::Vec2 origin = nimbus::Vec2::ZERO;
-        director().getEventDispatcher().dispatchCustomEvent("touchBegan", &origin);
+        dispatchGameEvent(game_events::TOUCH_BEGAN, nimbus::Vec2::ZERO);
     }
 }
 
@@ -520,8 +516,7 @@ void StageLayer::updateForScore(float /*dt*/) {
     } else {
         score = truncatedScore((distance - rest) / distance * 100.0f * 100.0f);
     }
-    nimbus::Value value(score);
-    director().getEventDispatcher().dispatchCustomEvent("score_update", &value);
+    dispatchGameEvent(game_events::SCORE_UPDATE, score);
 }
 
 void StageLayer::gameEnd(bool cleared) {
@@ -536,8 +531,7 @@ void StageLayer::gameEnd(bool cleared) {
             player->setStatus(GamePlayer::Die);
         }
     }
-    nimbus::Value value(cleared);
-    director().getEventDispatcher().dispatchCustomEvent("gameEnd", &value);
+    dispatchGameEvent(game_events::GAME_END, cleared);
 }
 
 } // namespace aerilo

@@ -6,6 +6,7 @@
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/Menu.h"
 #include "platform/RecordingShell.h"
+#include "play/GameEvents.h"
 #include "play/GameLayer.h"
 #include "play/InputLayer.h"
 #include "play/TouchDelegate.h"
@@ -34,7 +35,7 @@ protected:
         director().replaceScene(game_);
         frames(2);
         auto* listener = nimbus::EventListenerCustom::create(
-            "gameStart", [this](nimbus::EventCustom*) { ++gameStarts_; });
+            game_events::GAME_START.name, [this](nimbus::EventCustom*) { ++gameStarts_; });
         director().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
     }
 
@@ -45,7 +46,7 @@ protected:
 
     void sendScore(int score) {
         nimbus::Value value(score);
-        director().getEventDispatcher().dispatchCustomEvent("score_update", &value);
+        director().getEventDispatcher().dispatchCustomEvent(game_events::SCORE_UPDATE.name, &value);
     }
 
     GameScene* game_ = nullptr;
@@ -63,7 +64,7 @@ TEST_F(GameSceneTest, ShowsTheOverlayAndStartsOnTheFirstReleaseOnly) {
     frames(1);
     EXPECT_TRUE(game_->getIsGameStart());
     EXPECT_EQ(game_->getChildByTag(GameScene::TAG_TAP_TO_START), nullptr);
-    // "gameStart" and the pause button wait 0.1 s.
+    // game_events::GAME_START.name and the pause button wait 0.1 s.
     EXPECT_FALSE(game_->getPauseMenu()->isEnabled());
     frames(3);
     EXPECT_EQ(gameStarts_, 0);
@@ -94,7 +95,7 @@ TEST_F(GameSceneTest, TheEndComesOnceAndStopsTheInput) {
     tap();
     frames(10);
     nimbus::Value cleared(true);
-    director().getEventDispatcher().dispatchCustomEvent("gameEnd", &cleared);
+    director().getEventDispatcher().dispatchCustomEvent(game_events::GAME_END.name, &cleared);
     EXPECT_TRUE(game_->getIsGameOver());
     EXPECT_FALSE(game_->getPauseMenu()->isEnabled());
     EXPECT_FALSE(game_->getInputLayer()->isTouchEnabled());

@@ -4,6 +4,7 @@
 #include "nimbus/base/Value.h"
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/scene/Scene.h"
+#include "play/GameEvents.h"
 #include "play/stage/BackGroundLayer.h"
 #include "support/GameFixture.h"
 
@@ -46,7 +47,8 @@ protected:
 
     void scroll(float distance) {
         nimbus::Value value(distance);
-        director().getEventDispatcher().dispatchCustomEvent("scrollBackObjects", &value);
+        director().getEventDispatcher().dispatchCustomEvent(game_events::SCROLL_BACK_OBJECTS.name,
+                                                            &value);
     }
 
     nimbus::RefPtr<BackGroundLayer> layer_;

@@ -1,4 +1,5 @@
 #include "BackGroundFixture.h"
+#include "play/GameEvents.h"
 #include "play/GameLayer.h"
 #include "play/GameScene.h"
 #include "play/stage/StageLayer.h"
@@ -74,7 +75,7 @@ TEST_F(BackGroundLayerMotionTest, StageScrollMovesEveryRowButTheSun) {
 
 TEST_F(BackGroundLayerMotionTest, StageScrollWithoutDistanceChangesNothing) {
     const std::map<int, float> before = xs();
-    director().getEventDispatcher().dispatchCustomEvent("scrollBackObjects");
+    director().getEventDispatcher().dispatchCustomEvent(game_events::SCROLL_BACK_OBJECTS.name);
     EXPECT_EQ(xs(), before);
 }
 
@@ -153,7 +154,8 @@ TEST_F(BackGroundLayerInGameTest, FollowsTheStageScrollAtTheStageScale) {
     // The layer the game layer made follows the stage's scroll.
     const float start = back->getChildFromBase(115)->getPositionX();
     nimbus::Value distance(10.0f);
-    director().getEventDispatcher().dispatchCustomEvent("scrollBackObjects", &distance);
+    director().getEventDispatcher().dispatchCustomEvent(game_events::SCROLL_BACK_OBJECTS.name,
+                                                        &distance);
     EXPECT_FLOAT_EQ(back->getChildFromBase(115)->getPositionX(), start - 6.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "nimbus/base/Ref.h"
 #include "nimbus/core/ReplayReader.h"
 #include "nimbus/scene/Scene.h"
+#include "play/GameEvents.h"
 #include "play/GameScene.h"
 #include "play/stage/StageEventLog.h"
 #include "support/GameFixture.h"
@@ -66,7 +67,8 @@ protected:
         EXPECT_NE(game, nullptr);
         director().replaceScene(game);
         const StageEventLog log;
-        for (std::uint64_t frame = 1; frame <= 90 * 60 && log.values("gameEnd").empty(); ++frame) {
+        for (std::uint64_t frame = 1;
+             frame <= 90 * 60 && log.values(game_events::GAME_END.name).empty(); ++frame) {
             for (const nimbus::ReplayEvent& event : events) {
                 if (event.frame == frame) {
                     touch(event.phase, event.framePixel);
@@ -74,8 +76,9 @@ protected:
             }
             frames(1);
         }
-        EXPECT_EQ(log.values("gameEnd").size(), 1u);
-        return !log.values("gameEnd").empty() && log.values("gameEnd")[0].asBool();
+        EXPECT_EQ(log.values(game_events::GAME_END.name).size(), 1u);
+        return !log.values(game_events::GAME_END.name).empty() &&
+               log.values(game_events::GAME_END.name)[0].asBool();
     }
 
     // An empty scene in front, the run's scene gone with everything it held.

@@ -5,6 +5,7 @@
 #include "nimbus/physics/PhysicsShapeBox.h"
 #include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/SpriteFrameCache.h"
+#include "play/GameEvents.h"
 #include "play/stage/StageFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(GamePlayerTest, RunSpeedMustBePositive) {
 TEST_F(GamePlayerTest, JetFromRestRisesByTheFirstFrameOfTheCurve) {
     GamePlayer* player = addPlayer(0.75f);
     player->setStatus(GamePlayer::Jet);
-    touch("touchBegan");
+    touch(game_events::TOUCH_BEGAN.name);
     ASSERT_TRUE(player->isJetTouch());
     player->update(DT);
     EXPECT_FLOAT_EQ(player->getJetTime(), 25.0f / 60.0f);
@@ -93,7 +94,7 @@ TEST_F(GamePlayerTest, JetFromRestRisesByTheFirstFrameOfTheCurve) {
     EXPECT_FLOAT_EQ(player->getPositionY(), 200.0f + 6.25f / 60.0f * 0.75f);
 
     // Released while rising, the fall curve grows faster: (10 + 5) x 2.5 a second.
-    touch("touchEnded");
+    touch(game_events::TOUCH_ENDED.name);
     EXPECT_FALSE(player->isJetTouch());
     EXPECT_FLOAT_EQ(player->getLastJetSpeedY(), 6.25f);
     EXPECT_EQ(player->getJetTime(), 0.0f);
@@ -103,7 +104,7 @@ TEST_F(GamePlayerTest, JetFromRestRisesByTheFirstFrameOfTheCurve) {
 
     // Held again while falling: (10 + 7.5) x 2.5 a second.
     const float falling = player->getJetSpeedY();
-    touch("touchBegan");
+    touch(game_events::TOUCH_BEGAN.name);
     player->update(DT);
     EXPECT_FLOAT_EQ(player->getJetTime(), 43.75f / 60.0f);
     EXPECT_FLOAT_EQ(player->getJetSpeedY(), falling + 43.75f / 60.0f * 15.0f);
@@ -126,20 +127,20 @@ TEST_F(GamePlayerTest, FrameTimeIsClampedBetweenOneSixtiethAndTwentyFiveMillisec
 TEST_F(GamePlayerTest, TouchesMoveOnlyAFlyingPlayer) {
     GamePlayer* player = addPlayer();
     // Resting: a touch is remembered, nothing more.
-    touch("touchBegan");
+    touch(game_events::TOUCH_BEGAN.name);
     EXPECT_TRUE(player->isTouch());
     EXPECT_FALSE(player->isJetTouch());
-    touch("touchEnded");
+    touch(game_events::TOUCH_ENDED.name);
     EXPECT_FALSE(player->isTouch());
 
     player->setStatus(GamePlayer::Jet);
-    send("touchBegan", nullptr);
+    send(game_events::TOUCH_BEGAN.name, nullptr);
     EXPECT_TRUE(player->isTouch());
     EXPECT_FALSE(player->isJetTouch());
-    touch("touchBegan");
+    touch(game_events::TOUCH_BEGAN.name);
     EXPECT_TRUE(player->isJetTouch());
     EXPECT_NE(player->getActionByTag(GamePlayer::Jet), nullptr);
-    send("touchEnded", nullptr);
+    send(game_events::TOUCH_ENDED.name, nullptr);
     EXPECT_FALSE(player->isTouch());
     EXPECT_TRUE(player->isJetTouch());
 }
@@ -150,7 +151,7 @@ TEST_F(GamePlayerTest, StatusChangesKeepOrResetWhatTheyShould) {
     EXPECT_NE(player->getActionByTag(GamePlayer::Stay), nullptr);
 
     player->setStatus(GamePlayer::Jet);
-    touch("touchBegan");
+    touch(game_events::TOUCH_BEGAN.name);
     player->update(DT);
     const float jetTime = player->getJetTime();
     player->setStatus(GamePlayer::Jet);

@@ -4,6 +4,7 @@
 #include "nimbus/base/Vec2.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/events/EventListenerCustom.h"
+#include "play/GameEvents.h"
 
 #include <string>
 #include <vector>
@@ -22,17 +23,19 @@ public:
 
     StageEventLog() {
         nimbus::EventDispatcher& events = nimbus::Director::getInstance().getEventDispatcher();
-        for (const char* name : {"score_update", "gameEnd", "scrollBackObjects"}) {
+        for (const char* name : {game_events::SCORE_UPDATE.name, game_events::GAME_END.name,
+                                 game_events::SCROLL_BACK_OBJECTS.name}) {
             listeners_.push_back(
                 events.addCustomEventListener(name, [this, name](nimbus::EventCustom* event) {
                     const auto* value = static_cast<const nimbus::Value*>(event->getUserData());
                     entries_.push_back({name, value ? *value : nimbus::Value(), {}});
                 }));
         }
-        listeners_.push_back(
-            events.addCustomEventListener("scrollBackLayer", [this](nimbus::EventCustom* event) {
+        listeners_.push_back(events.addCustomEventListener(
+            game_events::SCROLL_BACK_LAYER.name, [this](nimbus::EventCustom* event) {
                 const auto* move = static_cast<const nimbus::Vec2*>(event->getUserData());
-                entries_.push_back({"scrollBackLayer", {}, move ? *move : nimbus::Vec2()});
+                entries_.push_back(
+                    {game_events::SCROLL_BACK_LAYER.name, {}, move ? *move : nimbus::Vec2()});
             }));
     }
     ~StageEventLog() {
@@ -60,13 +63,13 @@ public:
     std::vector<nimbus::Vec2> layerMoves() const {
         std::vector<nimbus::Vec2> found;
         for (const Entry& entry : entries_) {
-            if (entry.name == "scrollBackLayer") {
+            if (entry.name == game_events::SCROLL_BACK_LAYER.name) {
                 found.push_back(entry.point);
             }
         }
         return found;
     }
-    // Names of the events after the first "gameEnd".
+    // Names of the events after the first game_events::GAME_END.name.
     std::vector<std::string> afterGameEnd() const {
         std::vector<std::string> names;
         bool ended = false;
@@ -74,7 +77,7 @@ public:
             if (ended) {
                 names.push_back(entry.name);
             }
-            ended = ended || entry.name == "gameEnd";
+            ended = ended || entry.name == game_events::GAME_END.name;
         }
         return names;
     }

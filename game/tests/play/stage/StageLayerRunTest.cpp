@@ -1,4 +1,5 @@
 #include "nimbus/tiled/TMXTiledMap.h"
+#include "play/GameEvents.h"
 #include "play/stage/GameEnemy.h"
 #include "play/stage/StageRunFixture.h"
 #include "sound/SoundManager.h"
@@ -24,13 +25,13 @@ TEST_F(StageLayerRunTest, TheDummyFliesThePlayerInAndHandsOver) {
     frames(10);
     EXPECT_EQ(layer->getPositionX(), 112 - 120) << "waits for the start";
 
-    send("gameStart");
+    send(game_events::GAME_START.name);
     EXPECT_EQ(layer->getScrollSpeed(), StageLayer::SCROLL_SPEED__JET);
     EXPECT_EQ(player->getRunSpeed(), 0.5f);
     EXPECT_TRUE(layer->isDummyPlayerFlying());
     // Held during the fly-in: only remembered.
     Vec2 finger(100, 100);
-    send("touchBegan", &finger);
+    send(game_events::TOUCH_BEGAN.name, &finger);
 
     int frame = 0;
     while (layer->getChildByName("pre-player") && frame < 400) {
@@ -54,7 +55,7 @@ TEST_F(StageLayerRunTest, TheDummyFliesThePlayerInAndHandsOver) {
 TEST_F(StageLayerRunTest, ScrollsAtTheJetSpeedWithClampedFrameTimes) {
     writeUsualStage();
     StageLayer* layer = build();
-    send("gameStart");
+    send(game_events::GAME_START.name);
     struct Case {
         float dt;
         float moved;
@@ -66,8 +67,8 @@ TEST_F(StageLayerRunTest, ScrollsAtTheJetSpeedWithClampedFrameTimes) {
         frames(1, c.dt);
         EXPECT_FLOAT_EQ(layerX - layer->getPositionX(), c.moved) << c.dt;
         EXPECT_NEAR(layer->getPlayer()->getPositionX() - playerX, c.moved, 1e-4f) << c.dt;
-        ASSERT_EQ(log().values("scrollBackObjects").size(), 1u);
-        EXPECT_FLOAT_EQ(log().values("scrollBackObjects")[0].asFloat(), c.moved);
+        ASSERT_EQ(log().values(game_events::SCROLL_BACK_OBJECTS.name).size(), 1u);
+        EXPECT_FLOAT_EQ(log().values(game_events::SCROLL_BACK_OBJECTS.name)[0].asFloat(), c.moved);
         ASSERT_EQ(log().layerMoves().size(), 1u);
         EXPECT_FLOAT_EQ(log().layerMoves()[0].x, -c.moved);
         EXPECT_EQ(log().layerMoves()[0].y, 0.0f);
@@ -87,8 +88,8 @@ TEST_F(StageLayerRunTest, ScoreCountsFromTheStartToTheGoal) {
         log().clear();
         layer->getPlayer()->setPositionX(start + c.past);
         layer->updateForScore(DT);
-        ASSERT_EQ(log().values("score_update").size(), 1u);
-        EXPECT_EQ(log().values("score_update")[0].asInt(), c.score) << c.past;
+        ASSERT_EQ(log().values(game_events::SCORE_UPDATE.name).size(), 1u);
+        EXPECT_EQ(log().values(game_events::SCORE_UPDATE.name)[0].asInt(), c.score) << c.past;
     }
 }
 
@@ -96,21 +97,21 @@ TEST_F(StageLayerRunTest, PastTheGoalTheStageRushesThenStopsAndThePlayerFliesOut
     writeUsualStage();
     StageLayer* layer = build();
     SoundManager::getInstance().playBackgroundMusic("BGM_InGame.mp3", true);
-    send("gameStart");
+    send(game_events::GAME_START.name);
     GamePlayer* player = layer->getPlayer();
     std::vector<int> scores;
     int moves = 0;
-    for (int i = 0; i < 1200 && log().values("gameEnd").empty(); ++i) {
+    for (int i = 0; i < 1200 && log().values(game_events::GAME_END.name).empty(); ++i) {
         frames(1);
     }
-    ASSERT_EQ(log().values("gameEnd").size(), 1u);
-    EXPECT_TRUE(log().values("gameEnd")[0].asBool());
+    ASSERT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
+    EXPECT_TRUE(log().values(game_events::GAME_END.name)[0].asBool());
     EXPECT_TRUE(layer->getFlagGoal());
     EXPECT_FALSE(layer->getFlagStageScroll());
     EXPECT_EQ(player->getStatus(), GamePlayer::Stay);
     EXPECT_EQ(player->getNumberOfRunningActions(), 0u);
 
-    for (const nimbus::Value& score : log().values("score_update")) {
+    for (const nimbus::Value& score : log().values(game_events::SCORE_UPDATE.name)) {
         scores.push_back(score.asInt());
     }
     EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
@@ -122,12 +123,13 @@ TEST_F(StageLayerRunTest, PastTheGoalTheStageRushesThenStopsAndThePlayerFliesOut
     const std::vector<StageEventLog::Entry>& entries = log().entries();
     bool goal = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].name == "score_update" && entries[i].value.asInt() == 10000) {
+        if (entries[i].name == game_events::SCORE_UPDATE.name &&
+            entries[i].value.asInt() == 10000) {
             goal = true;
-        } else if (goal && entries[i].name == "scrollBackLayer") {
+        } else if (goal && entries[i].name == game_events::SCROLL_BACK_LAYER.name) {
             ++moves;
             EXPECT_FLOAT_EQ(entries[i].point.x, -2 * STEP);
-            ASSERT_EQ(entries[i + 1].name, "scrollBackObjects");
+            ASSERT_EQ(entries[i + 1].name, game_events::SCROLL_BACK_OBJECTS.name);
             EXPECT_FLOAT_EQ(entries[i + 1].value.asFloat(), STEP);
         }
     }
@@ -139,14 +141,14 @@ TEST_F(StageLayerRunTest, PastTheGoalTheStageRushesThenStopsAndThePlayerFliesOut
     EXPECT_NEAR(layer->convertToWorldSpace(layer->getGoalPos()).x, 110, 5);
     EXPECT_GT(layer->convertToWorldSpace(player->getBoundingBox().origin).x, 320);
     frames(30);
-    EXPECT_EQ(log().values("gameEnd").size(), 1u);
+    EXPECT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
 }
 
 TEST_F(StageLayerRunTest, PassingTheBestScoreLinePlaysItsSoundOnce) {
     PrivateUserDefault::setNormalStageBestScore(STAGE, 1, 100);
     writeUsualStage();
     StageLayer* layer = build();
-    send("gameStart");
+    send(game_events::GAME_START.name);
     const float line = layer->getChildByName("bestScoreLine")->getPositionX();
     ASSERT_FLOAT_EQ(line, layer->getStartPos().x + 10);
     while (layer->getPlayer()->getPositionX() < line) {
@@ -161,7 +163,7 @@ TEST_F(StageLayerRunTest, PassingTheBestScoreLinePlaysItsSoundOnce) {
 TEST_F(StageLayerRunTest, NextMapComesNearAndGoneChildrenAreRemoved) {
     writeUsualStage();
     StageLayer* layer = build();
-    send("gameStart");
+    send(game_events::GAME_START.name);
     // Map 1 counts as near once its left edge is within 0.248 screens of the
     // right edge; map 0 goes once its right edge is a quarter screen off.
     const float nearEdge = 320 + (1 - 0.75176054f) * 320;
@@ -212,7 +214,7 @@ TEST_F(StageLayerRunTest, EnemiesAreAskedOnlyWhenTheirBoxesMeetThePlayer) {
     StandInEnemy* far = addEnemy(true, player->getPosition() + Vec2(200, 0), 0);
     StandInEnemy* later = addEnemy(true, player->getPosition() + Vec2(400, 0), 1);
 
-    send("gameStart");
+    send(game_events::GAME_START.name);
     EXPECT_EQ(near->started, 1);
     EXPECT_EQ(far->started, 1);
     EXPECT_EQ(later->started, 0) << "only the current map's enemies start";
@@ -221,12 +223,13 @@ TEST_F(StageLayerRunTest, EnemiesAreAskedOnlyWhenTheirBoxesMeetThePlayer) {
     layer->updateForCollision(DT);
     EXPECT_EQ(near->asked, 1);
     EXPECT_EQ(far->asked, 0);
-    EXPECT_TRUE(log().values("gameEnd").empty()) << "boxes meet, the hit shape does not";
+    EXPECT_TRUE(log().values(game_events::GAME_END.name).empty())
+        << "boxes meet, the hit shape does not";
 
     far->setPosition(player->getPosition());
     layer->updateForCollision(DT);
-    ASSERT_EQ(log().values("gameEnd").size(), 1u);
-    EXPECT_FALSE(log().values("gameEnd")[0].asBool());
+    ASSERT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
+    EXPECT_FALSE(log().values(game_events::GAME_END.name)[0].asBool());
 }
 
 TEST_F(StageLayerRunTest, ARestingPlayerIsNeverHit) {
@@ -235,10 +238,10 @@ TEST_F(StageLayerRunTest, ARestingPlayerIsNeverHit) {
     // The player's box over the deadly tile, but still resting.
     layer->getPlayer()->setPosition(140, 220);
     layer->updateForCollision(DT);
-    EXPECT_TRUE(log().values("gameEnd").empty());
+    EXPECT_TRUE(log().values(game_events::GAME_END.name).empty());
     layer->getPlayer()->setStatus(GamePlayer::Jet);
     layer->updateForCollision(DT);
-    EXPECT_EQ(log().values("gameEnd").size(), 1u);
+    EXPECT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
 }
 
 class StageCollisionTest : public StageRunFixture {
@@ -250,7 +253,7 @@ protected:
         player->setPosition(centre - Vec2(0, 3));
         player->setStatus(GamePlayer::Jet);
         layer->updateForCollision(DT);
-        return !log().values("gameEnd").empty();
+        return !log().values(game_events::GAME_END.name).empty();
     }
 };
 
@@ -313,14 +316,14 @@ TEST_F(StageCollisionTest, DeathShakesTheParentAndNothingFollowsTheEnd) {
     writeUsualStage(floor, floor, floor);
     StageLayer* layer = build();
     SoundManager::getInstance().playBackgroundMusic("BGM_InGame.mp3", true);
-    send("gameStart");
+    send(game_events::GAME_START.name);
     untilFlying(layer);
     // Nobody holds the screen: it falls onto the floor.
-    for (int i = 0; i < 200 && log().values("gameEnd").empty(); ++i) {
+    for (int i = 0; i < 200 && log().values(game_events::GAME_END.name).empty(); ++i) {
         frames(1);
     }
-    ASSERT_EQ(log().values("gameEnd").size(), 1u);
-    EXPECT_FALSE(log().values("gameEnd")[0].asBool());
+    ASSERT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
+    EXPECT_FALSE(log().values(game_events::GAME_END.name)[0].asBool());
     EXPECT_EQ(layer->getPlayer()->getStatus(), GamePlayer::Die);
     EXPECT_GT(scene()->getNumberOfRunningActions(), 0u) << "the shake";
     EXPECT_EQ(recorder().musicState(), nimbus::RecordingAudioBackend::State::STOPPED);
@@ -338,12 +341,12 @@ TEST_F(StageCollisionTest, DeathShakesTheParentAndNothingFollowsTheEnd) {
 TEST_F(StageCollisionTest, LeavingStopsTheRunAndItsListener) {
     writeUsualStage();
     StageLayer* layer = build();
-    send("gameStart");
+    send(game_events::GAME_START.name);
     frames(5);
     layer->onExitTransitionDidStart();
     const float x = layer->getPositionX();
     frames(5);
-    send("gameStart");
+    send(game_events::GAME_START.name);
     frames(5);
     EXPECT_EQ(layer->getPositionX(), x);
 }
