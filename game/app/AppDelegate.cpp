@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "assets/AssetNames.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/platform/PlatformLog.h"
@@ -17,10 +18,11 @@ namespace {
 
 constexpr int LOG_DEBUG = 3;
 
-constexpr const char* MUSIC[] = {"BGM_InGame.mp3", "BGM_Result.mp3", "BGM_Title.mp3"};
-constexpr const char* EFFECTS[] = {"SE_Button.mp3",   "SE_Break.mp3",     "SE_Clear.mp3",
-                                   "SE_GameOver.mp3", "SE_Bestscore.mp3", "SE_Finish.mp3"};
-constexpr const char* SCREENSHOTS[] = {"title_screenshot.png", "clear_screenshot.png"};
+constexpr const char* EFFECTS[] = {asset_names::SE_BUTTON,     asset_names::SE_BREAK,
+                                   asset_names::SE_CLEAR,      asset_names::SE_GAME_OVER,
+                                   asset_names::SE_BEST_SCORE, asset_names::SE_FINISH};
+constexpr const char* SCREENSHOTS[] = {asset_names::TITLE_SCREENSHOT,
+                                       asset_names::CLEAR_SCREENSHOT};
 
 nimbus::Director& director() {
     return nimbus::Director::getInstance();
@@ -66,7 +68,7 @@ bool AppDelegate::onLaunchFinished() {
     NativeInterface::setWindowSize(window.width, window.height);
 
     SoundManager& sound = SoundManager::getInstance();
-    for (const char* music : MUSIC) {
+    for (const char* music : asset_names::MUSIC) {
         sound.preLoadBackgroundMusic(music);
     }
     for (const char* effect : EFFECTS) {

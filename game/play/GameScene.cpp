@@ -2,6 +2,7 @@
 
 #include "app/GameViewHelper.h"
 #include "app/VisibleRect.h"
+#include "assets/AssetNames.h"
 #include "nimbus/actions/CallFunc.h"
 #include "nimbus/actions/DelayTime.h"
 #include "nimbus/actions/EaseBackIn.h"
@@ -37,6 +38,7 @@
 #include "screens/MeterSprite.h"
 #include "screens/PauseLayer.h"
 #include "screens/TitleLayer.h"
+#include "sound/ButtonSound.h"
 #include "sound/PlaySE.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
@@ -48,10 +50,9 @@ namespace aerilo {
 
 namespace {
 
-constexpr const char* DISTANCE_FONT = "main_font_distance.fnt";
-constexpr const char* STAGE_FONT = "main_font_stage.fnt";
-constexpr const char* RESULT_FONT = "HGRBRE.TTF";
-constexpr const char* CLEAR_SCREENSHOT = "clear_screenshot.png";
+constexpr const char* DISTANCE_FONT = asset_names::FONT_DISTANCE;
+constexpr const char* STAGE_FONT = asset_names::FONT_STAGE;
+constexpr const char* RESULT_FONT = asset_names::FONT_CAPTION;
 constexpr int LAST_STAGE = 5;
 // The all-cleared marker: above 4 once the celebration has been shown.
 constexpr int ALL_CLEAR_UNSEEN = 4;
@@ -70,10 +71,6 @@ nimbus::Director& director() {
     return nimbus::Director::getInstance();
 }
 
-void playButtonSound() {
-    SoundManager::getInstance().playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
-}
-
 } // namespace
 
 GameScene* GameScene::sceneWithGameMode(GameMode mode, int stage) {
@@ -83,7 +80,7 @@ GameScene* GameScene::sceneWithGameMode(GameMode mode, int stage) {
 GameScene* GameScene::createWithGameMode(GameMode mode, int stage) {
     // A screenshot of an earlier clear must not be shared for this run.
     nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
-    const std::string screenshot = files.getWritablePath() + "clear_screenshot.png";
+    const std::string screenshot = files.getWritablePath() + asset_names::CLEAR_SCREENSHOT;
     if (files.isFileExist(screenshot)) {
         files.removeFile(screenshot);
     }
@@ -188,7 +185,7 @@ nimbus::Menu* GameScene::getPauseMenu() const {
 void GameScene::onEnter() {
     nimbus::Scene::onEnter();
     NativeInterface::onSceneEnter(SceneGame);
-    SoundManager::getInstance().playBackgroundMusic("BGM_InGame.mp3", true);
+    SoundManager::getInstance().playBackgroundMusic(asset_names::BGM_IN_GAME, true);
 }
 
 void GameScene::onEnterTransitionDidFinish() {
@@ -426,7 +423,7 @@ float GameScene::runClearEffects(const char* frameFormat, const nimbus::Vec2* di
              nimbus::Spawn::create(
                  {nimbus::EaseOut::create(nimbus::MoveTo::create(duration, target), 0.3f),
                   nimbus::ScaleTo::create(duration, 1.0f)}),
-             PlaySE::create("SE_Finish.mp3", false)}));
+             PlaySE::create(asset_names::SE_FINISH, false)}));
     }
     return static_cast<float>(count) * (delay + 0.5f + duration) - 0.5f;
 }
@@ -439,7 +436,7 @@ void GameScene::runEndStep(bool cleared) {
     // Held until the capture reports, whatever happens to the scene meanwhile.
     nimbus::RefPtr<GameScene> self(this);
     nimbus::captureScreen([self](bool, const std::string&) { self->gameClear(true); },
-                          CLEAR_SCREENSHOT);
+                          asset_names::CLEAR_SCREENSHOT);
 }
 
 void GameScene::gameClear(bool cleared) {

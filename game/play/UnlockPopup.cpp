@@ -14,6 +14,7 @@
 #include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/Menu.h"
 #include "screens/MenuItemSpriteFrame.h"
+#include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
 
 namespace aerilo {
@@ -72,7 +73,7 @@ void UnlockPopup::dismiss(nimbus::Ref* sender) {
         return;
     }
     dismissed_ = true;
-    SoundManager::getInstance().playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    playButtonSound();
     auto* picture = dynamic_cast<MenuItemSpriteFrame*>(sender);
     if (!picture) {
         closed_();

@@ -2,6 +2,7 @@
 
 #include "app/GameViewHelper.h"
 #include "app/VisibleRect.h"
+#include "assets/AssetNames.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/io/FileUtils.h"
@@ -19,6 +20,7 @@
 #include "screens/PauseLayer.h"
 #include "screens/StageSelectLayer.h"
 #include "screens/TitleLayer.h"
+#include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
 
@@ -30,7 +32,7 @@ namespace aerilo {
 
 namespace {
 
-constexpr const char* FONT = "HGRBRE.TTF";
+constexpr const char* FONT = asset_names::FONT_CAPTION;
 constexpr std::array<const char*, 5> LEVEL_NAMES = {"壱", "弐", "参", "帝", "龍"};
 constexpr const char* HASHTAGS = "\n#Velmor #ヴェルモア #翔雲丸";
 constexpr const char* STORE_LINE =
@@ -38,10 +40,6 @@ constexpr const char* STORE_LINE =
 
 nimbus::Director& director() {
     return nimbus::Director::getInstance();
-}
-
-void playButtonSound() {
-    SoundManager::getInstance().playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
 }
 
 nimbus::Label* makeLabel(const std::string& text, float size, nimbus::TextHAlignment alignment,
@@ -324,7 +322,7 @@ void ClearLayer::onEnter() {
     }
     if (!getChildByTag(TAG_PARTICLE)) {
         if (nimbus::ParticleSystem* shower =
-                nimbus::ParticleSystem::create("ending_particle.plist")) {
+                nimbus::ParticleSystem::create(asset_names::ENDING_PARTICLE)) {
             shower->setPosition(VisibleRect::top() + nimbus::Vec2(0.0f, 150.0f));
             addChild(shower, TAG_PARTICLE, TAG_PARTICLE);
         }
@@ -334,7 +332,7 @@ void ClearLayer::onEnter() {
 
 void ClearLayer::onEnterTransitionDidFinish() {
     nimbus::Node::onEnterTransitionDidFinish();
-    SoundManager::getInstance().playBackgroundMusic("BGM_Result.mp3", true);
+    SoundManager::getInstance().playBackgroundMusic(asset_names::BGM_RESULT, true);
     const int count = PrivateUserDefault::getPlayCount() + 1;
     PrivateUserDefault::setPlayCount(count);
     NativeInterface::reportFlurryWithGameCount(count);
@@ -375,8 +373,8 @@ void ClearLayer::twitterTouched(nimbus::Ref*) {
     NativeInterface::reportFlurryWithEvent("E_TWITTER");
     const std::string text = shareText();
     nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
-    const std::string path =
-        files.getWritablePath() + (clear_ ? "clear_screenshot.png" : "title_screenshot.png");
+    const std::string path = files.getWritablePath() + (clear_ ? asset_names::CLEAR_SCREENSHOT
+                                                               : asset_names::TITLE_SCREENSHOT);
     if (files.isFileExist(path)) {
         NativeInterface::launchTwitterWithImage(text.c_str(), path.c_str());
     } else {

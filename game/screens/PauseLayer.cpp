@@ -16,6 +16,7 @@
 #include "play/PauseDelegate.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/MeterSprite.h"
+#include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
 
 namespace aerilo {
@@ -223,7 +224,7 @@ void PauseLayer::moreAppsTouched(nimbus::Ref*) {
 }
 
 void PauseLayer::playTouched(nimbus::Ref*) {
-    SoundManager::getInstance().playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
+    playButtonSound();
     if (delegate_) {
         delegate_->playTouched();
     }

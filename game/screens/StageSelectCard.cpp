@@ -1,5 +1,6 @@
 #include "screens/StageSelectCard.h"
 
+#include "assets/AssetNames.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/Sprite.h"
@@ -55,8 +56,9 @@ void StageSelectCard::decorate(nimbus::Node* image, int stage, std::int64_t best
     }
     const float k = nimbus::Director::getInstance().getContentScaleFactor();
     if (best > 0) {
-        if (nimbus::Label* distance = nimbus::Label::createWithBMFont(
-                "main_select_font_clear.fnt", distanceText(best), nimbus::TextHAlignment::RIGHT)) {
+        if (nimbus::Label* distance =
+                nimbus::Label::createWithBMFont(asset_names::FONT_SELECT_CLEAR, distanceText(best),
+                                                nimbus::TextHAlignment::RIGHT)) {
             distance->setAnchorPoint({1.0f, 0.5f});
             distance->setAlignment(nimbus::TextHAlignment::RIGHT, nimbus::TextVAlignment::CENTER);
             // Its right edge 14.5 pixels in from the frame's, its bottom 45.5 up.

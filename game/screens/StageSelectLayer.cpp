@@ -9,6 +9,7 @@
 #include "play/GameMode.h"
 #include "screens/StageSelectCard.h"
 #include "screens/StageSelectLayerDelegate.h"
+#include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
 
@@ -28,10 +29,6 @@ constexpr std::array<nimbus::Vec2, StageSelectLayer::STAGE_COUNT> GRID = {{
     {-0.5f, -0.5f},
     {0.5f, -0.5f},
 }};
-
-void playButtonSound() {
-    SoundManager::getInstance().playSound("SE_Button.mp3", false, 1.0f, 0.0f, 1.0f);
-}
 
 // Room left at the top of the screen for the shell's banner.
 float headingMargin() {

@@ -2,6 +2,7 @@
 
 #include "app/CommonFunction.h"
 #include "app/GameViewHelper.h"
+#include "assets/AssetNames.h"
 #include "nimbus/actions/RepeatForever.h"
 #include "nimbus/actions/ScaleTo.h"
 #include "nimbus/actions/Sequence.h"
@@ -23,6 +24,7 @@
 #include "screens/ModalLayer.h"
 #include "screens/PauseLayer.h"
 #include "screens/StageSelectLayer.h"
+#include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
 
@@ -33,14 +35,8 @@ namespace aerilo {
 
 namespace {
 
-constexpr const char* BUTTON_SOUND = "SE_Button.mp3";
-constexpr const char* TITLE_MUSIC = "BGM_Title.mp3";
 constexpr const char* STORE_LINK =
     "https://play.google.com/store/apps/details?id=jp.co.velmor.Aerilo";
-
-void playButtonSound() {
-    SoundManager::getInstance().playSound(BUTTON_SOUND, false, 1.0f, 0.0f, 1.0f);
-}
 
 int nowInSeconds() {
     return static_cast<int>(std::time(nullptr));
@@ -216,7 +212,7 @@ void TitleLayer::onEnter() {
 void TitleLayer::onEnterTransitionDidFinish() {
     nimbus::Scene::onEnterTransitionDidFinish();
     setNewBadge();
-    SoundManager::getInstance().playBackgroundMusic(TITLE_MUSIC, true);
+    SoundManager::getInstance().playBackgroundMusic(asset_names::BGM_TITLE, true);
     if (!nimbus::FileUtils::getInstance().isFileExist(screenshotPath())) {
         captureFirstScreenshot();
     }
@@ -357,7 +353,7 @@ void TitleLayer::soundTouched(nimbus::Ref* sender) {
     if (toggle->getSelectedIndex() == 0) {
         sounds.setSoundEnable(true);
         sounds.setBackgroundMusicEnable(true);
-        sounds.playBackgroundMusic(TITLE_MUSIC, true);
+        sounds.playBackgroundMusic(asset_names::BGM_TITLE, true);
         NativeInterface::reportFlurryWithEvent("T_SOUND_ON");
     } else {
         sounds.setSoundEnable(false);

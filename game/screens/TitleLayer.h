@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/AssetNames.h"
 #include "nimbus/base/Size.h"
 #include "nimbus/base/Vec2.h"
 #include "nimbus/scene/Scene.h"
@@ -35,7 +36,7 @@ public:
     };
     // Above every panel, so nothing is pressed while the first screenshot is taken.
     static constexpr int Z_CAPTURE_BLOCKER = 26;
-    static constexpr const char* SCREENSHOT_FILE = "title_screenshot.png";
+    static constexpr const char* SCREENSHOT_FILE = asset_names::TITLE_SCREENSHOT;
     // Ten days: after that the maker's app list counts as unvisited again.
     static constexpr int NEW_BADGE_SECONDS = 864000;
 

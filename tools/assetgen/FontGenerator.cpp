@@ -1,6 +1,7 @@
 #include "FontGenerator.h"
 
 #include "art/Palette.h"
+#include "assets/AssetNames.h"
 #include "common/FontFace.h"
 #include "fonts/BitmapFontBuilder.h"
 
@@ -59,25 +60,32 @@ TextStyle outlinedDigits(const FontFace& face, double size, const Colour& top, c
     return style;
 }
 
+// A bitmap font's file name without its ".fnt": the builder names the
+// font file and its page after it.
+std::string stemOf(const char* fontFile) {
+    const std::string file(fontFile);
+    return file.substr(0, file.rfind('.'));
+}
+
 } // namespace
 
 void FontGenerator::run(const Options& options) {
     const std::filesystem::path fonts = options.resources / "fonts";
     std::filesystem::create_directories(fonts);
-    install(options.captionFont, options.captionLicence, fonts / "HGRBRE.TTF");
-    install(options.labelFont, options.labelLicence, fonts / "Velmor_Basic.ttf");
+    install(options.captionFont, options.captionLicence, fonts / asset_names::FONT_CAPTION);
+    install(options.labelFont, options.labelLicence, fonts / asset_names::FONT_LABEL);
 
     // The bitmap fonts are rendered from the game's own basic face.
-    const FontFace face(fonts / "Velmor_Basic.ttf");
+    const FontFace face(fonts / asset_names::FONT_LABEL);
     const std::string digits = " 0123456789%";
 
-    BitmapFontDesign distance{"main_font_distance",
+    BitmapFontDesign distance{stemOf(asset_names::FONT_DISTANCE),
                               outlinedDigits(face, 34.0, palette::white, rgb(0xE0F0FF), 3.0),
                               glyphs(digits)};
     BitmapFontBuilder::build(distance, fonts);
 
     // The stage caption is written "abc N": together a, b and c read STAGE.
-    BitmapFontDesign stage{"main_font_stage",
+    BitmapFontDesign stage{stemOf(asset_names::FONT_STAGE),
                            outlinedDigits(face, 28.0, rgb(0xFFF6C0), rgb(0xFFCF3A), 3.0),
                            glyphs(digits)};
     stage.style.letterSpacing = 0.0;
@@ -86,7 +94,7 @@ void FontGenerator::run(const Options& options) {
     stage.glyphs.push_back({U'c', "GE"});
     BitmapFontBuilder::build(stage, fonts);
 
-    BitmapFontDesign clear{"main_select_font_clear",
+    BitmapFontDesign clear{stemOf(asset_names::FONT_SELECT_CLEAR),
                            outlinedDigits(face, 30.0, rgb(0xFFF4A0), rgb(0xFFAE1F), 3.0),
                            glyphs(digits)};
     BitmapFontBuilder::build(clear, fonts);
@@ -95,7 +103,7 @@ void FontGenerator::run(const Options& options) {
     white.strokes = {{palette::ink.withAlpha(0.6), 2.0}};
     white.shadow = palette::ink.withAlpha(0.35);
     white.shadowDy = 2.0;
-    BitmapFontDesign time{"time_font_white", white, glyphs(digits + ":.")};
+    BitmapFontDesign time{stemOf(asset_names::FONT_TIME), white, glyphs(digits + ":.")};
     BitmapFontBuilder::build(time, fonts);
 }
 

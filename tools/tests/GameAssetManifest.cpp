@@ -1,5 +1,6 @@
 #include "GameAssetManifest.h"
 
+#include "assets/AssetNames.h"
 #include "play/stage/enemies/EnemyKinds.h"
 
 #include <set>
@@ -155,23 +156,23 @@ std::vector<std::string> GameAssetManifest::frames() {
 }
 
 std::vector<std::string> GameAssetManifest::musicFiles() {
-    return {"BGM_InGame.mp3", "BGM_Result.mp3", "BGM_Title.mp3"};
+    return {asset_names::MUSIC.begin(), asset_names::MUSIC.end()};
 }
 
 std::vector<std::string> GameAssetManifest::effectFiles() {
-    return {"SE_Button.mp3",    "SE_Break.mp3",  "SE_Clear.mp3",   "SE_GameOver.mp3",
-            "SE_Bestscore.mp3", "SE_Finish.mp3", "SE_Missile.mp3", "Jingle_HighScore.mp3"};
+    return {asset_names::EFFECTS.begin(), asset_names::EFFECTS.end()};
 }
 
 std::vector<std::string> GameAssetManifest::bitmapFonts() {
-    return {"main_font_distance.fnt", "main_font_stage.fnt", "main_select_font_clear.fnt",
-            "time_font_white.fnt"};
+    return {asset_names::BITMAP_FONTS.begin(), asset_names::BITMAP_FONTS.end()};
 }
 
 std::vector<std::string> GameAssetManifest::files() {
-    std::vector<std::string> files{"fonts/Velmor_Basic.ttf", "fonts/HGRBRE.TTF",
-                                   "particle/ending_particle.plist",
+    std::vector<std::string> files{std::string("particle/") + asset_names::ENDING_PARTICLE,
                                    "images/title_btn_moreapps.png"};
+    for (const char* font : asset_names::TRUETYPE_FONTS) {
+        files.push_back(std::string("fonts/") + font);
+    }
     for (const std::string& atlas : atlases()) {
         files.push_back("images/" + atlas);
     }

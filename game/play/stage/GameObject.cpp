@@ -1,5 +1,6 @@
 #include "play/stage/GameObject.h"
 
+#include "assets/AssetNames.h"
 #include "nimbus/actions/CatmullRomTo.h"
 #include "nimbus/actions/DelayTime.h"
 #include "nimbus/actions/MoveBy.h"
@@ -21,7 +22,7 @@ namespace {
 // The scheduler's key of the delayed start, so leaving the scene can cancel it.
 const std::string START_KEY = "GameObject.doSubAction";
 
-constexpr const char* APPROACH_SOUND = "SE_Missile.mp3";
+constexpr const char* APPROACH_SOUND = asset_names::SE_MISSILE;
 // The approach sound starts this far (in screen widths) beyond the right edge.
 constexpr float APPROACH_DISTANCE = 0.2f;
 
@@ -301,7 +302,7 @@ void GameObject::update(float) {
         const nimbus::Size size = director.getVisibleSize();
         if (origin.x + size.width + APPROACH_DISTANCE * size.width >= corner.x) {
             flagSound_ = true;
-            SoundManager::getInstance().playSound(APPROACH_SOUND, false, 1.0f, 0.0f, 1.0f);
+            SoundManager::getInstance().playSound(APPROACH_SOUND);
         }
     } else if (actionType_ == MoveByLoop) {
         const nimbus::Node* holder = parent->getParent();

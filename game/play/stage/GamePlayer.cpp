@@ -1,5 +1,6 @@
 #include "play/stage/GamePlayer.h"
 
+#include "assets/AssetNames.h"
 #include "nimbus/actions/Animate.h"
 #include "nimbus/actions/CallFunc.h"
 #include "nimbus/actions/DelayTime.h"
@@ -241,11 +242,11 @@ void GamePlayer::doDie() {
     cloud->setPosition(getPosition());
     parent->addChild(cloud, getLocalZOrder());
     nimbus::Sequence* gameOverLater = nimbus::Sequence::create(
-        {nimbus::DelayTime::create(0.2f), PlaySE::create("SE_GameOver.mp3", false)});
+        {nimbus::DelayTime::create(0.2f), PlaySE::create(asset_names::SE_GAME_OVER, false)});
     nimbus::Spawn* breakUp = nimbus::Spawn::create({nimbus::FadeOut::create(0.3f), gameOverLater});
-    nimbus::Sequence* sequence = nimbus::Sequence::create({PlaySE::create("SE_Break.mp3", false),
-                                                           nimbus::DelayTime::create(0.1f), breakUp,
-                                                           nimbus::RemoveSelf::create()});
+    nimbus::Sequence* sequence = nimbus::Sequence::create(
+        {PlaySE::create(asset_names::SE_BREAK, false), nimbus::DelayTime::create(0.1f), breakUp,
+         nimbus::RemoveSelf::create()});
     if (sequence) {
         cloud->runAction(sequence);
     }

@@ -1,6 +1,7 @@
 #include "play/stage/StageLayer.h"
 
 #include "app/Shake.h"
+#include "assets/AssetNames.h"
 #include "nimbus/actions/CallFunc.h"
 #include "nimbus/actions/DelayTime.h"
 #include "nimbus/actions/MoveBy.h"
@@ -63,7 +64,7 @@ nimbus::Rect visibleRect() {
 }
 
 void playEffect(const char* file) {
-    SoundManager::getInstance().playSound(file, false, 1.0f, 0.0f, 1.0f);
+    SoundManager::getInstance().playSound(file);
 }
 
 // Truncates toward zero; a score made of nothing (a stage whose goal stands on
@@ -385,7 +386,7 @@ void StageLayer::updateForStageScroll(float dt) {
         auto* line = dynamic_cast<nimbus::Sprite*>(getChildByName(StageSigns::BEST_LINE_NAME));
         if (line && line->getPositionX() <= player->getPositionX()) {
             flagBest_ = true;
-            playEffect("SE_Bestscore.mp3");
+            playEffect(asset_names::SE_BEST_SCORE);
         }
     }
     createNextEnemiesAndRemoveGone(visible);
@@ -438,7 +439,7 @@ void StageLayer::followGoal(GamePlayer* player) {
     }
     flagStageScroll_ = false;
     SoundManager::getInstance().stopBackgroundMusic();
-    playEffect("SE_Clear.mp3");
+    playEffect(asset_names::SE_CLEAR);
     player->unscheduleUpdate();
     player->setStatus(GamePlayer::Stay);
 }
@@ -511,7 +512,7 @@ void StageLayer::updateForScore(float /*dt*/) {
         flagGoal_ = true;
         // Past the goal the stage rushes on until the goal reaches the middle.
         player->setRunSpeed(2.0f);
-        playEffect("Jingle_HighScore.mp3");
+        playEffect(asset_names::JINGLE_HIGH_SCORE);
         score = GOAL_SCORE;
     } else {
         score = truncatedScore((distance - rest) / distance * 100.0f * 100.0f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/AssetNames.h"
+
 #include <filesystem>
 
 namespace aerilo::assetgen {
@@ -9,7 +11,7 @@ namespace aerilo::assetgen {
 // list with its texture beside it.
 class EndingParticle {
 public:
-    static constexpr const char* kPlist = "ending_particle.plist";
+    static constexpr const char* kPlist = asset_names::ENDING_PARTICLE;
     static constexpr const char* kTexture = "ending_particle.png";
 
     static void write(const std::filesystem::path& folder);

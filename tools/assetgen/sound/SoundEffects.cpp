@@ -1,5 +1,6 @@
 #include "sound/SoundEffects.h"
 
+#include "assets/AssetNames.h"
 #include "sound/Score.h"
 #include "sound/Voice.h"
 
@@ -132,14 +133,14 @@ SampleBuffer SoundEffects::highScoreJingle() {
 
 std::vector<SoundEffects::Effect> SoundEffects::all() {
     std::vector<Effect> effects;
-    effects.push_back({"SE_Button", button()});
-    effects.push_back({"SE_Break", cloudBreak()});
-    effects.push_back({"SE_Clear", clear()});
-    effects.push_back({"SE_GameOver", gameOver()});
-    effects.push_back({"SE_Bestscore", bestScore()});
-    effects.push_back({"SE_Finish", finish()});
-    effects.push_back({"SE_Missile", missile()});
-    effects.push_back({"Jingle_HighScore", highScoreJingle()});
+    effects.push_back({asset_names::SE_BUTTON, button()});
+    effects.push_back({asset_names::SE_BREAK, cloudBreak()});
+    effects.push_back({asset_names::SE_CLEAR, clear()});
+    effects.push_back({asset_names::SE_GAME_OVER, gameOver()});
+    effects.push_back({asset_names::SE_BEST_SCORE, bestScore()});
+    effects.push_back({asset_names::SE_FINISH, finish()});
+    effects.push_back({asset_names::SE_MISSILE, missile()});
+    effects.push_back({asset_names::JINGLE_HIGH_SCORE, highScoreJingle()});
     return effects;
 }
 

@@ -11,7 +11,7 @@ namespace aerilo::assetgen {
 class SoundEffects {
 public:
     struct Effect {
-        std::string file; // without .mp3
+        std::string file; // the file name the game plays it by
         SampleBuffer samples;
     };
 

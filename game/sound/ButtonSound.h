@@ -1,0 +1,8 @@
+#pragma once
+
+namespace aerilo {
+
+// The sound every button press plays, once.
+void playButtonSound();
+
+} // namespace aerilo
