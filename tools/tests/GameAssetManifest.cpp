@@ -1,6 +1,7 @@
 #include "GameAssetManifest.h"
 
 #include "assets/AssetNames.h"
+#include "assets/BackStageRows.h"
 #include "play/stage/enemies/EnemyKinds.h"
 
 #include <set>
@@ -13,56 +14,32 @@ std::string numbered(const std::string& stem, int n) {
     return stem + std::to_string(n) + ".png";
 }
 
-// The background rows' variant tables, one row per stage: back clouds, front
-// clouds, mountains and background objects, as the background layer reads
-// them to build frame names.
-struct StageRows {
-    std::vector<int> backClouds;
-    std::vector<int> frontClouds;
-    std::vector<int> mountains;
-    std::vector<int> objects;
-};
-
-const std::vector<StageRows>& stageRows() {
-    static const std::vector<StageRows> rows{
-        {{1, 2, 3, 2}, {3, 1, 2}, {1, 2, 3, 1, 2, 3, 1, 2, 3, 1}, {1, 2, 1, 1, 1, 2, 1, 2, 1, 2,
-                                                                   1, 2, 1, 2, 1, 2, 1, 2, 1, 2}},
-        {{2, 1, 2, 3}, {2, 3, 2}, {2, 3, 1, 2, 3, 1, 2, 3, 1, 2}, {1, 2, 3, 1, 2, 1, 1, 1, 2, 4,
-                                                                   2, 1, 1, 3, 2, 1, 3, 1, 1, 2}},
-        {{3, 1, 2, 3}, {1, 3, 2}, {1, 3, 2, 3, 1, 3, 3, 1, 2, 3}, {1, 2, 1, 2, 1, 2, 1, 2, 1, 2,
-                                                                   1, 2, 1, 2, 1, 2, 1, 2, 1, 2}},
-        {{1, 3, 2, 1}, {2, 1, 2}, {1, 2, 3, 1, 2, 3, 1, 2, 3, 1}, {1, 2, 3, 1, 2, 3, 1, 2, 3, 1,
-                                                                   2, 3, 1, 2, 3, 1, 2, 3, 1, 2}},
-        {{2, 3, 2, 1}, {1, 2, 3}, {2, 3, 1, 2, 3, 1, 2, 3, 1, 2}, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2,
-                                                                   3, 4, 1, 2, 3, 4, 1, 2, 3, 4}},
-    };
-    return rows;
-}
-
 // "main_back_%d/main_%s_%d_%s.png"
-std::string stageVariant(int stage, const std::string& kind, int variant) {
+std::string stageVariant(int stage, const std::string& kind, const std::string& variant) {
     const std::string s = std::to_string(stage);
-    return "main_back_" + s + "/main_" + kind + "_" + s + "_" + std::to_string(variant) + ".png";
+    return "main_back_" + s + "/main_" + kind + "_" + s + "_" + variant + ".png";
 }
 
 std::vector<std::string> stageFrames(int stage) {
     const std::string s = std::to_string(stage);
     std::vector<std::string> frames{"main_back_" + s + "/main_back_" + s + ".png",
                                     "main_back_" + s + "/main_sun_" + s + ".png"};
-    const StageRows& rows = stageRows()[static_cast<std::size_t>(stage - 1)];
-    std::set<int> haze(rows.backClouds.begin(), rows.backClouds.end());
+    // The background layer's own rows of variants.
+    const BackStageRows& rows = *BackStageRows::forStage(stage);
+    std::set<std::string> haze(rows.backClouds.begin(), rows.backClouds.end());
     haze.insert(rows.frontClouds.begin(), rows.frontClouds.end());
-    for (const int v : haze) {
+    for (const std::string& v : haze) {
         frames.push_back(stageVariant(stage, "haze", v));
     }
-    for (const int v : std::set<int>(rows.mountains.begin(), rows.mountains.end())) {
+    for (const std::string& v :
+         std::set<std::string>(rows.mountains.begin(), rows.mountains.end())) {
         frames.push_back(stageVariant(stage, "mountain", v));
     }
-    for (const int v : std::set<int>(rows.objects.begin(), rows.objects.end())) {
+    for (const std::string& v : std::set<std::string>(rows.objects.begin(), rows.objects.end())) {
         frames.push_back(stageVariant(stage, "object", v));
     }
     // The two smoke rows: "main_back_%d/main_%s_%d_%d.png" with "cloud".
-    for (const int n : {1, 2}) {
+    for (const char* n : {"1", "2"}) {
         frames.push_back(stageVariant(stage, "cloud", n));
     }
     return frames;

@@ -5,10 +5,10 @@
 
 namespace aerilo::assetgen::tests {
 
-// Every file and sprite frame the game names, written down from the game's
-// side (formats, variant tables and all), independently of how the generator
-// draws or packs them. The enemies' frames are those of the game's own kind
-// table.
+// Every file and sprite frame the game names, from the game's side: its
+// list of asset names, the background rows' variants and the enemy kinds'
+// table, and the frame-name formats the screens use; independent of how the
+// generator draws or packs them.
 class GameAssetManifest {
 public:
     // The six search folders under the resources root.

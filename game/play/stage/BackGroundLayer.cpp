@@ -7,7 +7,7 @@
 #include "nimbus/scene/Sprite.h"
 #include "play/GameEvents.h"
 #include "play/stage/BackRowMotion.h"
-#include "play/stage/BackStageRows.h"
+#include "assets/BackStageRows.h"
 
 #include <algorithm>
 #include <charconv>

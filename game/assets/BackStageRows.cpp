@@ -1,4 +1,4 @@
-#include "play/stage/BackStageRows.h"
+#include "assets/BackStageRows.h"
 
 #include <array>
 
