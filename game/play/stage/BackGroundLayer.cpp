@@ -1,5 +1,7 @@
 #include "play/stage/BackGroundLayer.h"
 
+#include "assets/BackStageRows.h"
+#include "nimbus/base/TextParsing.h"
 #include "nimbus/base/Value.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/events/EventDispatcher.h"
@@ -7,10 +9,8 @@
 #include "nimbus/scene/Sprite.h"
 #include "play/GameEvents.h"
 #include "play/stage/BackRowMotion.h"
-#include "assets/BackStageRows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace aerilo {
@@ -30,12 +30,6 @@ constexpr int OBJECT_COUNT = 20;
 const nimbus::Vec2 CENTRE(0.5f, 0.5f);
 const nimbus::Vec2 BOTTOM_CENTRE(0.5f, 0.0f);
 const nimbus::Vec2 BOTTOM_LEFT(0.0f, 0.0f);
-
-int decimal(const std::string& text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 std::vector<nimbus::Vec2> spaced(int count, float step) {
     std::vector<nimbus::Vec2> positions;
@@ -158,7 +152,8 @@ bool BackGroundLayer::buildVariantRow(nimbus::Node* base, const VariantRow& row,
         sprite->setVisible(i >= shown.size() || shown[i]);
         sprite->setScale(row.scale);
         sprite->setName(variants[i]);
-        base->addChild(sprite, row.base + decimal(variants[i]), row.base + static_cast<int>(i));
+        base->addChild(sprite, row.base + nimbus::parseWholeNumber<int>(variants[i]).value_or(0),
+                       row.base + static_cast<int>(i));
     }
     return true;
 }

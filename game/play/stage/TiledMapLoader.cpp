@@ -88,18 +88,15 @@ std::string TiledMapLoader::getObjectInfoText(const nimbus::ValueMap& properties
 int TiledMapLoader::getObjectInfoValue(const nimbus::ValueMap& properties, const std::string& key,
                                        int defaultValue, bool nonNegative) {
     const std::string text = getObjectInfoText(properties, key);
-    int value = defaultValue;
-    if (!text.empty()) {
-        const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
-        value = parsed > INT_MAX ? INT_MAX : parsed < INT_MIN ? INT_MIN : static_cast<int>(parsed);
-    }
+    // The engine's reading of a text: leading digits, saturated.
+    const int value = text.empty() ? defaultValue : nimbus::Value(text).asInt();
     return nonNegative && value < 0 ? 0 : value;
 }
 
 float TiledMapLoader::getObjectInfoValue(const nimbus::ValueMap& properties, const std::string& key,
                                          float defaultValue, bool nonNegative) {
     const std::string text = getObjectInfoText(properties, key);
-    const float value = text.empty() ? defaultValue : std::strtof(text.c_str(), nullptr);
+    const float value = text.empty() ? defaultValue : nimbus::Value(text).asFloat();
     return nonNegative && value < 0.0f ? 0.0f : value;
 }
 

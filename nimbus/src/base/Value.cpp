@@ -22,8 +22,17 @@ double leadingDouble(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
-long long leadingInteger(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
+// The digits a text starts with (after spaces and a sign), saturated to an
+// int; 0 when it starts with none.
+int leadingInteger(const std::string& text) {
+    const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
+    if (parsed > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (parsed < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(parsed);
 }
 
 // Float to int without undefined behaviour: out of range saturates, NaN is 0.
@@ -139,7 +148,7 @@ int Value::asInt() const {
     case Type::DOUBLE:
         return toInt(scalar_.real);
     case Type::STRING:
-        return static_cast<int>(leadingInteger(string_));
+        return leadingInteger(string_);
     default:
         return 0;
     }

@@ -29,6 +29,8 @@ TEST(ValueTest, TextParsesLikeLeadingNumbers) {
     // Out-of-range numbers saturate instead of wrapping into nonsense.
     EXPECT_EQ(Value(1e20).asInt(), 2147483647);
     EXPECT_EQ(Value(-1e20f).asInt(), -2147483647 - 1);
+    EXPECT_EQ(Value("99999999999").asInt(), 2147483647);
+    EXPECT_EQ(Value("-99999999999x").asInt(), -2147483647 - 1);
 }
 
 TEST(ValueTest, ContainersCopyDeeply) {
