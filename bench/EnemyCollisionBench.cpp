@@ -19,11 +19,9 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
+using nimbus::director;
 
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
-}
+constexpr float DT = 1.0f / 60.0f;
 
 struct Crowd {
     std::vector<aerilo::GameEnemy*> enemies;

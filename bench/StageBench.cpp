@@ -27,12 +27,10 @@
 
 namespace {
 
+using nimbus::director;
+
 constexpr float DT = 1.0f / 60.0f;
 constexpr int FRAMES_TIMED = 60;
-
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
-}
 
 // The game launched once for the whole program, headless and silent, over
 // the generated resources, with a store of its own.

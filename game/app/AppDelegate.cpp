@@ -16,6 +16,8 @@ namespace aerilo {
 
 namespace {
 
+using nimbus::director;
+
 constexpr int LOG_DEBUG = 3;
 
 constexpr const char* EFFECTS[] = {asset_names::SE_BUTTON,     asset_names::SE_BREAK,
@@ -23,10 +25,6 @@ constexpr const char* EFFECTS[] = {asset_names::SE_BUTTON,     asset_names::SE_B
                                    asset_names::SE_BEST_SCORE, asset_names::SE_FINISH};
 constexpr const char* SCREENSHOTS[] = {asset_names::TITLE_SCREENSHOT,
                                        asset_names::CLEAR_SCREENSHOT};
-
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
-}
 
 // The running scene when it is a game scene whose run is on.
 GameScene* runningGame() {

@@ -50,6 +50,8 @@ namespace aerilo {
 
 namespace {
 
+using nimbus::director;
+
 constexpr const char* DISTANCE_FONT = asset_names::FONT_DISTANCE;
 constexpr const char* STAGE_FONT = asset_names::FONT_STAGE;
 constexpr const char* RESULT_FONT = asset_names::FONT_CAPTION;
@@ -65,10 +67,6 @@ std::string percentText(long long percent) {
     char text[32];
     std::snprintf(text, sizeof text, "%3lld%s", percent, "%");
     return text;
-}
-
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
 }
 
 } // namespace

@@ -32,15 +32,13 @@ namespace aerilo {
 
 namespace {
 
+using nimbus::director;
+
 constexpr const char* FONT = asset_names::FONT_CAPTION;
 constexpr std::array<const char*, 5> LEVEL_NAMES = {"壱", "弐", "参", "帝", "龍"};
 constexpr const char* HASHTAGS = "\n#Velmor #ヴェルモア #翔雲丸";
 constexpr const char* STORE_LINE =
     "\n【Storeはコチラ☆】https://play.google.com/store/apps/details?id=jp.co.velmor.Aerilo";
-
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
-}
 
 nimbus::Label* makeLabel(const std::string& text, float size, nimbus::TextHAlignment alignment,
                          nimbus::Vec2 anchor) {

@@ -18,9 +18,7 @@ namespace aerilo::stagesolve {
 
 namespace {
 
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
-}
+using nimbus::director;
 
 } // namespace
 

@@ -34,6 +34,8 @@ namespace aerilo {
 
 namespace {
 
+using nimbus::director;
+
 constexpr const char* PLAYER_NAME = "player";
 constexpr const char* DUMMY_NAME = "pre-player";
 constexpr const char* GOD_NAME = "god";
@@ -54,10 +56,6 @@ constexpr float GOD_MIDDLE_SHARE = 0.4350649f;
 // How far past the right edge of the screen, in screen widths beyond the
 // stage scale, the next map's enemies are made.
 constexpr float NEXT_MAP_LEAD = 0.75176054f;
-
-nimbus::Director& director() {
-    return nimbus::Director::getInstance();
-}
 
 nimbus::Rect visibleRect() {
     return {director().getVisibleOrigin(), director().getVisibleSize()};

@@ -16,9 +16,6 @@ namespace nimbus {
 namespace {
 std::uint64_t nextArrival = 1;
 
-Director& director() {
-    return Director::getInstance();
-}
 } // namespace
 
 Node* Node::create() {

@@ -127,4 +127,9 @@ private:
     std::map<int, std::unique_ptr<Touch>> activeTouches_;
 };
 
+// The director, for code that asks it many things.
+inline Director& director() {
+    return Director::getInstance();
+}
+
 } // namespace nimbus
