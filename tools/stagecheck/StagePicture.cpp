@@ -26,7 +26,7 @@ class Painter {
 public:
     Painter(const StageLayout& layout, cairo_t* cr) : layout_(layout), cr_(cr) {}
 
-    void paint() {
+    void paint(const std::vector<nimbus::Vec2>& flight) {
         cairo_set_source_rgb(cr_, 0.80, 0.90, 0.98);
         cairo_paint(cr_);
         for (std::size_t i = 0; i < layout_.maps().size(); ++i) {
@@ -36,9 +36,24 @@ public:
             paintEnemies(i);
         }
         paintMarkers();
+        paintFlight(flight);
     }
 
 private:
+    // The player's flight, point by point, as the solver found it.
+    void paintFlight(const std::vector<nimbus::Vec2>& flight) {
+        if (flight.size() < 2) {
+            return;
+        }
+        cairo_set_source_rgba(cr_, 0.9, 0.1, 0.5, 0.9);
+        cairo_set_line_width(cr_, 2.0);
+        cairo_move_to(cr_, px(flight.front().x), py(flight.front().y));
+        for (const nimbus::Vec2& point : flight) {
+            cairo_line_to(cr_, px(point.x), py(point.y));
+        }
+        cairo_stroke(cr_);
+    }
+
     // The layer's points, y up, to the picture's pixels, y down.
     double px(double x) const { return x * PIXELS_PER_POINT; }
     double py(double y) const { return (layout_.height() - y) * PIXELS_PER_POINT; }
@@ -246,7 +261,8 @@ private:
 
 } // namespace
 
-std::string StagePicture::write(const Stage& stage, const std::string& pngPath) {
+std::string StagePicture::write(const Stage& stage, const std::string& pngPath,
+                                const std::vector<nimbus::Vec2>& flight) {
     const StageLayout layout(stage);
     if (layout.maps().empty()) {
         return "stage " + std::to_string(stage.number) + " has no map to draw";
@@ -260,7 +276,7 @@ std::string StagePicture::write(const Stage& stage, const std::string& pngPath) 
                std::to_string(height) + " pixels";
     }
     cairo_t* cr = cairo_create(surface.get());
-    Painter(layout, cr).paint();
+    Painter(layout, cr).paint(flight);
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(surface.get(), pngPath.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {

@@ -8,11 +8,14 @@
 #include "StageFigures.h"
 #include "StagePicture.h"
 #include "StageRules.h"
+#include "nimbus/base/PrintableText.h"
 #include "nimbus/base/TextParsing.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ struct Options {
     std::vector<std::filesystem::path> search;
     std::string picture;
     std::string pictures;
+    std::string flight;
     bool quiet = false;
 };
 
@@ -41,6 +45,8 @@ constexpr const char* USAGE =
     "  --quiet         refusals only, no figures\n"
     "  --picture FILE  draw the one stage checked as a PNG strip into FILE\n"
     "  --pictures DIR  draw every stage checked into DIR/stage<S>.png\n"
+    "  --path FILE     with --picture, also draw the flight in FILE (\"x y\" lines of\n"
+    "                  the stage layer, as aerilo_stagesolve --path writes them)\n"
     "  Exit status: 0 every map passes, 1 some are refused, 2 bad usage.\n";
 
 int usage(const std::string& problem) {
@@ -59,7 +65,7 @@ std::string parse(int argc, char** argv, Options& options) {
         if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--stage" || arg == "--search" || arg == "--picture" ||
-                   arg == "--pictures") {
+                   arg == "--pictures" || arg == "--path") {
             if (!hasValue) {
                 return arg + " wants a value";
             }
@@ -72,6 +78,8 @@ std::string parse(int argc, char** argv, Options& options) {
                 options.stages.push_back(*number);
             } else if (arg == "--search") {
                 options.search.emplace_back(value);
+            } else if (arg == "--path") {
+                options.flight = value;
             } else if (arg == "--picture") {
                 options.picture = value;
             } else {
@@ -89,6 +97,9 @@ std::string parse(int argc, char** argv, Options& options) {
     if (!options.picture.empty() && !options.pictures.empty()) {
         return "give --picture or --pictures, not both";
     }
+    if (!options.flight.empty() && options.picture.empty()) {
+        return "--path draws on the one picture of --picture";
+    }
     for (const std::filesystem::path& folder : options.folders) {
         std::error_code error;
         if (!std::filesystem::is_directory(folder, error)) {
@@ -105,6 +116,35 @@ std::string parse(int argc, char** argv, Options& options) {
 }
 
 } // namespace
+
+// The flight of `aerilo_stagesolve --path`: "x y" lines, '#' comments.
+// Empty with `problem` set when a line is not two numbers.
+std::vector<nimbus::Vec2> readFlight(const std::string& file, std::string& problem) {
+    std::vector<nimbus::Vec2> flight;
+    std::ifstream in(file);
+    if (!in) {
+        problem = "cannot read the flight '" + file + "'";
+        return {};
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const std::size_t space = line.find(' ');
+        const auto x = nimbus::parseWholeNumber<float>(line.substr(0, space));
+        const auto y = space == std::string::npos
+                           ? std::nullopt
+                           : nimbus::parseWholeNumber<float>(line.substr(space + 1));
+        if (!x || !y) {
+            problem = file + ":" + std::to_string(number) + ": not \"x y\": '" +
+                      nimbus::printableText(line) + "'";
+            return {};
+        }
+        flight.emplace_back(*x, *y);
+    }
+    return flight;
+}
 
 int main(int argc, char** argv) {
     Options options;
@@ -143,6 +183,14 @@ int main(int argc, char** argv) {
                      " are checked (pick one with --stage, or use --pictures)");
     }
 
+    std::vector<nimbus::Vec2> flight;
+    if (!options.flight.empty()) {
+        std::string problem;
+        flight = readFlight(options.flight, problem);
+        if (!problem.empty()) {
+            return usage(problem);
+        }
+    }
     bool refused = false;
     for (const Checked& one : checked) {
         const Stage stage = one.folder.read(one.number);
@@ -162,7 +210,8 @@ int main(int argc, char** argv) {
                       .string();
         }
         if (!out.empty()) {
-            if (const std::string error = aerilo::stagecheck::StagePicture::write(stage, out);
+            if (const std::string error =
+                    aerilo::stagecheck::StagePicture::write(stage, out, flight);
                 !error.empty()) {
                 std::fprintf(stderr, "aerilo_stagecheck: %s\n", error.c_str());
                 refused = true;

@@ -53,6 +53,7 @@ int StageSolver::bandOf(std::size_t decision) const {
 
 StageSolver::RunEnd StageSolver::play(std::vector<nimbus::ReplayEvent>& events) {
     events = startTouches(touchPixel_);
+    flight_.clear();
     game_.startRun(stage_);
     std::uint64_t takeOver = 0;
     bool holding = false;
@@ -96,6 +97,9 @@ StageSolver::RunEnd StageSolver::play(std::vector<nimbus::ReplayEvent>& events) 
             }
         }
         game_.frame(touch);
+        if (takeOver && player) {
+            flight_.push_back(player->getPosition());
+        }
         if (game_.outcome() != HeadlessGame::Outcome::Running) {
             break;
         }
@@ -147,6 +151,7 @@ StageSolver::Result StageSolver::solve() {
         if (end.outcome == HeadlessGame::Outcome::Cleared) {
             result.cleared = true;
             result.events = std::move(events);
+            result.flight = std::move(flight_);
             return result;
         }
         if (!end.takeOver) {

@@ -30,6 +30,9 @@ public:
         bool cleared = false;
         int runs = 0;
         std::vector<nimbus::ReplayEvent> events;
+        // Where the player was in the stage layer, frame by frame from its
+        // take-over, in the clearing run.
+        std::vector<nimbus::Vec2> flight;
     };
 
     StageSolver(HeadlessGame& game, int stage, nimbus::Vec2 touchPixel, Options options);
@@ -58,6 +61,7 @@ private:
     Options options_;
     // For each decision so far, which of its bands is being tried.
     std::vector<int> choices_;
+    std::vector<nimbus::Vec2> flight_;
     std::size_t furthestDeath_ = 0;
     int deathsThere_ = 0;
 };

@@ -1,8 +1,10 @@
 // aerilo_stagesolve: finds touches that clear a stage, through the real
 // headless game, and writes them as a replay the host and the tests play.
 //   aerilo_stagesolve --stage N --out FILE [--size WxH] [--resources DIR]
-//                     [--death] [--max-runs N]
-// --death writes the run that only starts and lets the player fall.
+//                     [--death] [--max-runs N] [--path FILE]
+// --death writes the run that only starts and lets the player fall; --path
+// also writes the clearing run's flight ("x y" a frame, stage-layer points)
+// for `aerilo_stagecheck --picture ... --path FILE`.
 #include "HeadlessGame.h"
 #include "StageSolver.h"
 #include "nimbus/base/TextParsing.h"
@@ -25,6 +27,7 @@ struct Arguments {
     int width = 640;
     int height = 960;
     std::string out;
+    std::string path;
     std::string resources = AERILO_RESOURCES_DIR;
     bool death = false;
     int maxRuns = StageSolver::Options{}.maxRuns;
@@ -33,7 +36,7 @@ struct Arguments {
 int usage(const std::string& problem) {
     std::fprintf(stderr,
                  "aerilo_stagesolve: %s\nusage: aerilo_stagesolve --stage N --out FILE "
-                 "[--size WxH] [--resources DIR] [--death] [--max-runs N]\n",
+                 "[--size WxH] [--resources DIR] [--death] [--max-runs N] [--path FILE]\n",
                  problem.c_str());
     return 2;
 }
@@ -60,6 +63,8 @@ std::optional<Arguments> parse(int argc, char** argv, std::string& problem) {
             a.stage = *stage;
         } else if (option == "--out") {
             a.out = value;
+        } else if (option == "--path") {
+            a.path = value;
         } else if (option == "--resources") {
             a.resources = value;
         } else if (option == "--max-runs") {
@@ -91,6 +96,23 @@ std::optional<Arguments> parse(int argc, char** argv, std::string& problem) {
         return std::nullopt;
     }
     return a;
+}
+
+// The flight as "x y" lines; nothing asked, nothing written.
+bool writeFlight(const std::string& file, const std::vector<nimbus::Vec2>& flight) {
+    if (file.empty()) {
+        return true;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) {
+        return false;
+    }
+    std::fprintf(out, "# the player's flight, a frame a line: x y in stage-layer points\n");
+    for (const nimbus::Vec2& point : flight) {
+        std::fprintf(out, "%.2f %.2f\n", static_cast<double>(point.x),
+                     static_cast<double>(point.y));
+    }
+    return std::fclose(out) == 0;
 }
 
 } // namespace
@@ -144,7 +166,7 @@ int main(int argc, char** argv) {
                 for (const nimbus::ReplayEvent& event : result.events) {
                     recorder.record(event);
                 }
-                if (recorder.finish()) {
+                if (recorder.finish() && writeFlight(a.path, result.flight)) {
                     std::printf("stage %d at %dx%d: %s in %d runs, %.1f s\n", a.stage, a.width,
                                 a.height, a.death ? "a fall" : "cleared", result.runs, seconds);
                     status = 0;

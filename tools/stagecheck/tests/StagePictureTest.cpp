@@ -55,5 +55,22 @@ TEST(StagePictureTest, DrawsTheStageWithItsStartAndItsEnemiesHitShapes) {
     cairo_surface_destroy(picture);
 }
 
+// A flight, as the solver writes it, is drawn over the stage as a line.
+TEST(StagePictureTest, DrawsTheFlightItIsGiven) {
+    FixtureFolder folder;
+    folder.write("stage9_0.tmx", FixtureFolder::startMap());
+    folder.write("stage9_1.tmx", FixtureFolder::goalMap());
+    const std::string out = (folder.path() / "stage9.png").string();
+    ASSERT_EQ(StagePicture::write(folder.read(9), out, {{100, 300}, {250, 300}}), "");
+
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(out.c_str());
+    ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+    const Pixel on = pixelAt(picture, 175, 480 - 300);
+    const Pixel off = pixelAt(picture, 175, 480 - 320);
+    EXPECT_GT(on.red, on.green + 80) << "the flight's line";
+    EXPECT_LT(off.red, off.blue) << "the sky beside it";
+    cairo_surface_destroy(picture);
+}
+
 } // namespace
 } // namespace aerilo::stagecheck::test
