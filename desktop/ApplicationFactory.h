@@ -7,8 +7,8 @@
 
 namespace aerilo::desktop {
 
-// The application the host runs. Today the engine showcase; the game's own
-// application object takes its place here.
+// The application the host runs: the game, or with --showcase the engine's
+// showcase scene.
 std::unique_ptr<nimbus::Application> createApplication(const HostOptions& options);
 
 } // namespace aerilo::desktop
