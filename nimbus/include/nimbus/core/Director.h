@@ -22,8 +22,7 @@ class TransitionScene;
 // Runs the frames. One frame (`mainLoop`), in order: deliver queued input,
 // update the scheduler (node updates, timers, actions), switch to a pending
 // scene, draw, run the frame-end callbacks (screen captures), drain the
-// autorelease pool. The host and the tests call `mainLoop` with a fixed 1/60 s;
-// it with a fixed dt.
+// autorelease pool. The host and the tests call `mainLoop` with a fixed 1/60 s.
 class Director {
 public:
     static Director& getInstance();
