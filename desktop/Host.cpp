@@ -16,8 +16,10 @@
 #include "nimbus/render/WindowTarget.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 namespace aerilo::desktop {
 
@@ -68,6 +70,13 @@ int runApplication(const HostOptions& options, const Host::ApplicationFactory& c
                    FrameScript& script, nimbus::WindowTarget* window) {
     std::unique_ptr<nimbus::Application> application = createApplication(options);
     if (!application || !application->onLaunchFinished()) {
+        // Whatever the launch made goes before the application that made it.
+        nimbus::Director::destroyInstance();
+        const auto* refusing = dynamic_cast<const RefusingApplication*>(application.get());
+        if (refusing && !refusing->refusal().empty()) {
+            NIMBUS_LOG_ERROR(TAG, "refused: %s", refusing->refusal().c_str());
+            return Host::EXIT_REFUSED;
+        }
         NIMBUS_LOG_ERROR(TAG, "the application did not launch");
         return Host::EXIT_FAILED;
     }
@@ -81,16 +90,39 @@ int runApplication(const HostOptions& options, const Host::ApplicationFactory& c
     return script.hasFailed() ? Host::EXIT_FAILED : Host::EXIT_OK;
 }
 
+// A seed that differs from run to run.
+std::uint32_t freshSeed() {
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint32_t entropy = 0;
+    try {
+        entropy = std::random_device{}();
+    } catch (const std::exception&) {
+        // No entropy source: the clock alone.
+    }
+    return entropy ^ static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
+}
+
 } // namespace
 
-int Host::run(const HostOptions& options, const ApplicationFactory& createApplication) {
+int Host::run(const HostOptions& given, const ApplicationFactory& createApplication) {
     nimbus::ReplayReader::Result replay;
-    if (!options.replayFile.empty()) {
-        replay = nimbus::ReplayReader::read(options.replayFile);
+    if (!given.replayFile.empty()) {
+        replay = nimbus::ReplayReader::read(given.replayFile);
         if (!replay.ok()) {
             NIMBUS_LOG_ERROR(TAG, "replay refused: %s", replay.error.c_str());
             return EXIT_REFUSED;
         }
+    }
+    if (!given.resourcesDir.empty() && !std::filesystem::is_directory(given.resourcesDir)) {
+        NIMBUS_LOG_ERROR(TAG, "refused: --resources '%s' is not a folder",
+                         given.resourcesDir.c_str());
+        return EXIT_REFUSED;
+    }
+    // An explicit --seed wins over the replay's, to try a run with another.
+    HostOptions options = given;
+    if (!options.seed) {
+        options.seed = replay.seed ? *replay.seed : freshSeed();
     }
     nimbus::ReplayRecorder recorder;
     if (!options.recordFile.empty()) {
@@ -98,7 +130,9 @@ int Host::run(const HostOptions& options, const ApplicationFactory& createApplic
             NIMBUS_LOG_ERROR(TAG, "cannot record into '%s'", options.recordFile.c_str());
             return EXIT_FAILED;
         }
-        recorder.comment("aerilo replay: frame phase x y (frame pixels, origin top-left)");
+        recorder.comment("aerilo replay: the seed of the run's random numbers, then a touch a "
+                         "line: frame phase x y (frame pixels, origin top-left)");
+        recorder.recordSeed(*options.seed);
     }
     if (!setUpFiles(options)) {
         return EXIT_FAILED;
