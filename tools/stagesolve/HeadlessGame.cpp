@@ -1,6 +1,7 @@
 #include "HeadlessGame.h"
 
 #include "app/AppDelegate.h"
+#include "app/RandomHelper.h"
 #include "nimbus/audio/AudioEngine.h"
 #include "nimbus/audio/SilentAudioBackend.h"
 #include "nimbus/base/AutoreleasePool.h"
@@ -24,7 +25,9 @@ nimbus::Director& director() {
 } // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& resources,
-                           const std::filesystem::path& saves, nimbus::Size frame) {
+                           const std::filesystem::path& saves, nimbus::Size frame,
+                           std::uint32_t seed)
+    : seed_(seed) {
     nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
     files.setResourceRoot(resources.string());
     std::filesystem::create_directories(saves);
@@ -32,6 +35,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& resources,
     nimbus::AudioEngine::getInstance().setBackend(std::make_unique<nimbus::SilentAudioBackend>());
     director().setView(std::make_unique<nimbus::View>("stagesolve", frame));
     app_ = createApplication();
+    app_->setRandomSeed(seed_);
     launched_ = app_->onLaunchFinished();
     gameEndListener_ = director().getEventDispatcher().addCustomEventListener(
         "gameEnd", [this](nimbus::EventCustom* event) {
@@ -51,6 +55,9 @@ HeadlessGame::~HeadlessGame() {
 }
 
 bool HeadlessGame::startRun(int stage) {
+    // As from a launch with the seed: what an earlier run drew (the shake of
+    // a death) does not carry over.
+    RandomHelper::seed(seed_);
     game_ = GameScene::createWithGameMode(GameModeNormal, stage);
     if (!game_) {
         return false;
