@@ -16,7 +16,6 @@
 #include "nimbus/render/WindowTarget.h"
 
 #include <SDL.h>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -90,17 +89,10 @@ int runApplication(const HostOptions& options, const Host::ApplicationFactory& c
     return script.hasFailed() ? Host::EXIT_FAILED : Host::EXIT_OK;
 }
 
-// A seed that differs from run to run.
+// A seed that differs from run to run; the desktop always has an entropy
+// source.
 std::uint32_t freshSeed() {
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::uint32_t entropy = 0;
-    try {
-        entropy = std::random_device{}();
-    } catch (const std::exception&) {
-        // No entropy source: the clock alone.
-    }
-    return entropy ^ static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
+    return std::random_device{}();
 }
 
 } // namespace
