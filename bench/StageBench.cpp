@@ -70,7 +70,7 @@ struct ReplayTouch {
 // The committed clearing replay: "frame phase x y" lines, frames from 1.
 std::vector<ReplayTouch> clearingReplay() {
     std::vector<ReplayTouch> touches;
-    std::ifstream in(AERILO_GAME_TEST_FIXTURES "/replays/stage1_clear.txt");
+    std::ifstream in(AERILO_GAME_TEST_FIXTURES "/replays/stage1_clear_640x960.txt");
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);

@@ -18,6 +18,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 namespace aerilo::desktop {
 
@@ -68,6 +69,13 @@ int runApplication(const HostOptions& options, const Host::ApplicationFactory& c
                    FrameScript& script, nimbus::WindowTarget* window) {
     std::unique_ptr<nimbus::Application> application = createApplication(options);
     if (!application || !application->onLaunchFinished()) {
+        // Whatever the launch made goes before the application that made it.
+        nimbus::Director::destroyInstance();
+        const auto* refusing = dynamic_cast<const RefusingApplication*>(application.get());
+        if (refusing && !refusing->refusal().empty()) {
+            NIMBUS_LOG_ERROR(TAG, "refused: %s", refusing->refusal().c_str());
+            return Host::EXIT_REFUSED;
+        }
         NIMBUS_LOG_ERROR(TAG, "the application did not launch");
         return Host::EXIT_FAILED;
     }
@@ -81,16 +89,32 @@ int runApplication(const HostOptions& options, const Host::ApplicationFactory& c
     return script.hasFailed() ? Host::EXIT_FAILED : Host::EXIT_OK;
 }
 
+// A seed that differs from run to run; the desktop always has an entropy
+// source.
+std::uint32_t freshSeed() {
+    return std::random_device{}();
+}
+
 } // namespace
 
-int Host::run(const HostOptions& options, const ApplicationFactory& createApplication) {
+int Host::run(const HostOptions& given, const ApplicationFactory& createApplication) {
     nimbus::ReplayReader::Result replay;
-    if (!options.replayFile.empty()) {
-        replay = nimbus::ReplayReader::read(options.replayFile);
+    if (!given.replayFile.empty()) {
+        replay = nimbus::ReplayReader::read(given.replayFile);
         if (!replay.ok()) {
             NIMBUS_LOG_ERROR(TAG, "replay refused: %s", replay.error.c_str());
             return EXIT_REFUSED;
         }
+    }
+    if (!given.resourcesDir.empty() && !std::filesystem::is_directory(given.resourcesDir)) {
+        NIMBUS_LOG_ERROR(TAG, "refused: --resources '%s' is not a folder",
+                         given.resourcesDir.c_str());
+        return EXIT_REFUSED;
+    }
+    // An explicit --seed wins over the replay's, to try a run with another.
+    HostOptions options = given;
+    if (!options.seed) {
+        options.seed = replay.seed ? *replay.seed : freshSeed();
     }
     nimbus::ReplayRecorder recorder;
     if (!options.recordFile.empty()) {
@@ -98,7 +122,9 @@ int Host::run(const HostOptions& options, const ApplicationFactory& createApplic
             NIMBUS_LOG_ERROR(TAG, "cannot record into '%s'", options.recordFile.c_str());
             return EXIT_FAILED;
         }
-        recorder.comment("aerilo replay: frame phase x y (frame pixels, origin top-left)");
+        recorder.comment("aerilo replay: the seed of the run's random numbers, then a touch a "
+                         "line: frame phase x y (frame pixels, origin top-left)");
+        recorder.recordSeed(*options.seed);
     }
     if (!setUpFiles(options)) {
         return EXIT_FAILED;

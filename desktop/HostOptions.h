@@ -22,6 +22,9 @@ struct HostOptions {
     std::optional<std::uint64_t> frames; // stop after this many
     std::string replayFile;
     std::string recordFile;
+    // The seed of the game's random numbers: --seed, else the replay's, else
+    // a fresh one the host picks (and records) before the launch.
+    std::optional<std::uint32_t> seed;
     std::vector<ScreenshotRequest> screenshots;
     std::string resourcesDir;   // empty: next to the build tree
     std::string dataDir;        // empty: the user's data folder

@@ -67,10 +67,22 @@ const std::vector<Option>& options() {
              o.replayFile = v;
              return notEmpty("--replay", v);
          }},
-        {"--record", "FILE", "record the input into FILE (one line a touch: frame phase x y)",
+        {"--record", "FILE",
+         "record the input into FILE (the seed, then one line a touch: frame phase x y)",
          [](HostOptions& o, const std::string& v) {
              o.recordFile = v;
              return notEmpty("--record", v);
+         }},
+        {"--seed", "N",
+         "seed the game's random numbers with N (0 to 4294967295); a replay's own seed "
+         "otherwise, else a fresh one",
+         [](HostOptions& o, const std::string& v) -> std::optional<std::string> {
+             const auto seed = nimbus::parseWholeNumber<std::uint32_t>(v);
+             if (!seed) {
+                 return "--seed wants a whole number from 0 to 4294967295, got '" + v + "'";
+             }
+             o.seed = *seed;
+             return std::nullopt;
          }},
         {"--screenshot-at", "FRAME:FILE", "save frame FRAME as a PNG in FILE (may be repeated)",
          [](HostOptions& o, const std::string& v) -> std::optional<std::string> {

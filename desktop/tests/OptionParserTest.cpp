@@ -24,13 +24,14 @@ TEST(OptionParserTest, DefaultsAreAPortraitWindow) {
     EXPECT_TRUE(result.options.resourcesDir.empty());
     EXPECT_TRUE(result.options.dataDir.empty());
     EXPECT_FALSE(result.options.showHitShapes);
+    EXPECT_FALSE(result.options.seed);
 }
 
 TEST(OptionParserTest, EveryOptionIsRead) {
-    const OptionParser::Result result =
-        parse({"--size", "720x1280", "--headless", "--frames=120", "--replay", "in.txt", "--record",
-               "out.txt", "--screenshot-at", "60:a.png", "--screenshot-at=120:b:c.png",
-               "--resources", "res", "--data-dir", "saves", "--show-hit-shapes"});
+    const OptionParser::Result result = parse(
+        {"--size", "720x1280", "--headless", "--frames=120", "--replay", "in.txt", "--record",
+         "out.txt", "--screenshot-at", "60:a.png", "--screenshot-at=120:b:c.png", "--resources",
+         "res", "--data-dir", "saves", "--show-hit-shapes", "--seed", "4294967295"});
     ASSERT_EQ(result.outcome, Outcome::RUN) << result.error;
     const HostOptions& o = result.options;
     EXPECT_EQ(o.width, 720);
@@ -43,15 +44,17 @@ TEST(OptionParserTest, EveryOptionIsRead) {
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_EQ(o.dataDir, "saves");
     EXPECT_TRUE(o.showHitShapes);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(parse({"--seed=0"}).options.seed, 0u);
 }
 
 TEST(OptionParserTest, HelpWinsAndListsEveryOption) {
     EXPECT_EQ(parse({"--frames", "3", "--help", "--bogus"}).outcome, Outcome::HELP);
     EXPECT_EQ(parse({"-h"}).outcome, Outcome::HELP);
     const std::string usage = OptionParser::usage();
-    for (const char* option :
-         {"--size WxH", "--headless", "--frames N", "--replay FILE", "--record FILE",
-          "--screenshot-at FRAME:FILE", "--resources DIR", "--data-dir DIR", "--help"}) {
+    for (const char* option : {"--size WxH", "--headless", "--frames N", "--replay FILE",
+                               "--record FILE", "--screenshot-at FRAME:FILE", "--resources DIR",
+                               "--data-dir DIR", "--seed N", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -78,6 +81,10 @@ TEST(OptionParserTest, BadInputIsRefusedNamingTheProblem) {
         {{"--screenshot-at", "0:a.png"}, "got '0:a.png'"},
         {{"--screenshot-at", "60:"}, "got '60:'"},
         {{"--replay", ""}, "--replay wants a file name"},
+        {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "got '4294967296'"},
+        {{"--seed", "0x10"}, "got '0x10'"},
+        {{"--seed"}, "--seed wants a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "10", "--screenshot-at", "11:a.png"}, "comes after the last frame"},
         {{"--headless"}, "--headless needs to know when to stop"},

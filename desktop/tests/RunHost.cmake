@@ -1,6 +1,6 @@
 # Runs the aerilo binary the way a build machine would: headless, with no
 # display. Called by ctest with -DAERILO=<binary> -DWORK=<scratch folder>
-# -DCASE=<screenshot|replay|stage|refusals>.
+# -DCASE=<screenshot|replay|stage|seed|refusals>.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -98,11 +98,69 @@ elseif(CASE STREQUAL "stage")
         message(FATAL_ERROR "the tap did not start the run")
     endif()
 
+elseif(CASE STREQUAL "seed")
+    # The player falls to its death in stage 1 and the screen shakes at
+    # random. A small frame keeps the many pictures quick; every third frame
+    # from the take-over to well past the death is kept.
+    file(WRITE "${WORK}/fall.txt" "10 began 80 144\n14 ended 80 144\n")
+    set(frames)
+    foreach(frame RANGE 150 600 3)
+        list(APPEND frames ${frame})
+    endforeach()
+    # aerilo with the fall's frames saved as <prefix><frame>.png
+    function(run_fall prefix)
+        set(shots)
+        foreach(frame ${frames})
+            list(APPEND shots --screenshot-at ${frame}:${prefix}${frame}.png)
+        endforeach()
+        run_aerilo(--headless --size 160x240 --stage 1 --frames 600 ${shots} ${ARGN})
+        set(code "${code}" PARENT_SCOPE)
+        set(out "${out}" PARENT_SCOPE)
+        set(err "${err}" PARENT_SCOPE)
+    endfunction()
+    # How many of the frames of two runs differ; sets differing.
+    function(count_differing first second)
+        set(count 0)
+        foreach(frame ${frames})
+            execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${first}${frame}.png
+                ${second}${frame}.png WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE differ)
+            if(NOT differ EQUAL 0)
+                math(EXPR count "${count} + 1")
+            endif()
+        endforeach()
+        set(differing ${count} PARENT_SCOPE)
+    endfunction()
+
+    # A run with no seed given takes a fresh one and records it.
+    run_fall(first_ --replay fall.txt --record again.txt)
+    expect_code(0 "a recorded fall")
+    file(STRINGS "${WORK}/again.txt" seed_lines REGEX "^seed [0-9]+$")
+    list(LENGTH seed_lines seed_count)
+    if(NOT seed_count EQUAL 1)
+        message(FATAL_ERROR "the recording holds ${seed_count} seed lines:\n${seed_lines}")
+    endif()
+    run_fall(again_ --replay again.txt)
+    expect_code(0 "the recording replayed")
+    count_differing(first_ again_)
+    if(NOT differing EQUAL 0)
+        message(FATAL_ERROR "the recording replayed to ${differing} different frames")
+    endif()
+    # Another seed shakes the screen another way: the seed is what kept the
+    # frames the same.
+    string(REGEX REPLACE "^seed " "" recorded "${seed_lines}")
+    math(EXPR other "(${recorded} + 1) % 4294967296")
+    run_fall(other_ --replay again.txt --seed ${other})
+    expect_code(0 "the recording with another seed")
+    count_differing(first_ other_)
+    if(differing EQUAL 0)
+        message(FATAL_ERROR "another seed changed no frame: the death's shake is not random")
+    endif()
+
 elseif(CASE STREQUAL "refusals")
     run_aerilo(--help)
     expect_code(0 "--help")
-    foreach(option --size --headless --frames --replay --record --screenshot-at --resources
-            --data-dir --help)
+    foreach(option --size --headless --frames --replay --record --seed --screenshot-at
+            --resources --data-dir --help)
         expect_text("${out}" "${option}" "--help")
     endforeach()
     run_aerilo(--headless --frames 5 --bogus)
@@ -111,10 +169,31 @@ elseif(CASE STREQUAL "refusals")
     run_aerilo(--headless --frames 5 --size 640)
     expect_code(2 "a bad size")
     expect_text("${err}" "--size" "a bad size")
+    run_aerilo(--headless --frames 5 --seed -1)
+    expect_code(2 "a bad seed")
+    expect_text("${err}" "--seed wants a whole number" "a bad seed")
+    # The game has five stages; nine is the most a map name can number.
+    run_aerilo(--headless --frames 5 --stage 9)
+    expect_code(2 "a stage without maps")
+    expect_text("${err}" "--stage 9: stage 9 has no maps in" "a stage without maps")
+    file(MAKE_DIRECTORY "${WORK}/not-the-game")
+    run_aerilo(--headless --frames 5 --resources not-the-game)
+    expect_code(2 "a folder without the game's resources")
+    expect_text("${err}" "not-the-game/' does not hold the game's resources"
+        "a folder without the game's resources")
+    run_aerilo(--headless --frames 5 --resources no-such-folder)
+    expect_code(2 "a missing resources folder")
+    expect_text("${err}" "--resources 'no-such-folder' is not a folder"
+        "a missing resources folder")
     file(WRITE "${WORK}/bad.txt" "1 began 10 10\n2 pressed 10 10\n")
     run_aerilo(--headless --replay bad.txt)
     expect_code(2 "a malformed replay")
     expect_text("${err}" "bad.txt:2:" "a malformed replay")
+    file(WRITE "${WORK}/late-seed.txt" "1 began 10 10\nseed 5\n")
+    run_aerilo(--headless --replay late-seed.txt)
+    expect_code(2 "a seed after the touches")
+    expect_text("${err}" "late-seed.txt:2: the seed line comes after the first touch"
+        "a seed after the touches")
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()

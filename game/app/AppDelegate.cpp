@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/RandomHelper.h"
 #include "assets/AssetNames.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/io/FileUtils.h"
@@ -40,6 +41,7 @@ std::unique_ptr<AppDelegate> createApplication() {
 }
 
 bool AppDelegate::onLaunchFinished() {
+    RandomHelper::seed(randomSeed_ ? *randomSeed_ : RandomHelper::freshSeed());
     if (!director().getView()) {
         director().setView(std::make_unique<nimbus::View>("Velmor Game", nimbus::Size(640, 960)));
     }

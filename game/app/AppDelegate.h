@@ -2,7 +2,9 @@
 
 #include "nimbus/core/Application.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace aerilo {
 
@@ -14,6 +16,13 @@ public:
     bool onLaunchFinished() override;
     void onEnteredBackground() override;
     void onWillEnterForeground() override;
+
+    // The seed the launch gives the game's random numbers, so that a run can
+    // be played again exactly; without one the launch takes a fresh seed.
+    void setRandomSeed(std::uint32_t seed) { randomSeed_ = seed; }
+
+private:
+    std::optional<std::uint32_t> randomSeed_;
 };
 
 // The library's entry hook: logs the start and makes the application object.

@@ -1,5 +1,7 @@
 #include "app/RandomHelper.h"
 
+#include <chrono>
+#include <exception>
 #include <random>
 
 namespace aerilo {
@@ -13,6 +15,20 @@ std::mt19937& generator() {
 
 void RandomHelper::seed(std::uint32_t seed) {
     generator().seed(seed);
+}
+
+std::uint32_t RandomHelper::freshSeed() {
+    // The clock as well, in case the system's entropy source is a fixed
+    // sequence (some standard libraries fall back to one).
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint32_t entropy = 0;
+    try {
+        entropy = std::random_device{}();
+    } catch (const std::exception&) {
+        // No entropy source: the clock alone.
+    }
+    return entropy ^ static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
 }
 
 std::uint32_t RandomHelper::random32() {

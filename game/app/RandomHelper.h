@@ -4,11 +4,14 @@
 
 namespace aerilo {
 
-// The game's random numbers. One seeded generator for the whole process, so
-// that a replay with the same seed plays the same run; the host seeds it.
+// The game's random numbers. One seeded generator for the whole process: the
+// launch seeds it afresh, and a replay seeds it with the seed it was recorded
+// with, so it plays the same run again.
 class RandomHelper {
 public:
     static void seed(std::uint32_t seed);
+    // A seed that differs from launch to launch.
+    static std::uint32_t freshSeed();
 
     // A value in [min, max]: min + (32-bit random) mod (max - min + 1), on
     // unsigned 32-bit arithmetic. Needs max >= min.

@@ -1,6 +1,7 @@
 #include "HeadlessGame.h"
 
 #include "app/AppDelegate.h"
+#include "app/RandomHelper.h"
 #include "nimbus/audio/AudioEngine.h"
 #include "nimbus/audio/SilentAudioBackend.h"
 #include "nimbus/base/AutoreleasePool.h"
@@ -23,7 +24,9 @@ using nimbus::director;
 } // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& resources,
-                           const std::filesystem::path& saves, nimbus::Size frame) {
+                           const std::filesystem::path& saves, nimbus::Size frame,
+                           std::uint32_t seed)
+    : seed_(seed) {
     nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
     files.setResourceRoot(resources.string());
     std::filesystem::create_directories(saves);
@@ -31,6 +34,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& resources,
     nimbus::AudioEngine::getInstance().setBackend(std::make_unique<nimbus::SilentAudioBackend>());
     director().setView(std::make_unique<nimbus::View>("stagesolve", frame));
     app_ = createApplication();
+    app_->setRandomSeed(seed_);
     launched_ = app_->onLaunchFinished();
     gameEndListener_ = gameEventListener(game_events::GAME_END, [this](bool cleared) {
         if (outcome_ == Outcome::Running) {
@@ -49,6 +53,9 @@ HeadlessGame::~HeadlessGame() {
 }
 
 bool HeadlessGame::startRun(int stage) {
+    // As from a launch with the seed: what an earlier run drew (the shake of
+    // a death) does not carry over.
+    RandomHelper::seed(seed_);
     game_ = GameScene::createWithGameMode(GameModeNormal, stage);
     if (!game_) {
         return false;

@@ -23,15 +23,17 @@ namespace aerilo::stagesolve {
 
 // The game launched as the host launches it headless (no drawing, no sound),
 // able to play a stage again and again from its first frame: each run is a
-// new game scene of that stage, and frame 1 is the one that shows it, as
-// under `aerilo --headless --stage N --replay FILE`.
+// new game scene of that stage with the random numbers seeded again, and
+// frame 1 is the one that shows it, as under `aerilo --headless --stage N
+// --replay FILE` with that seed.
 class HeadlessGame {
 public:
     static constexpr float STEP = 1.0f / 60.0f;
 
-    // `saves` is a scratch folder for the store the runs write.
+    // `saves` is a scratch folder for the store the runs write; `seed`
+    // seeds the game's random numbers at the launch and at every run.
     HeadlessGame(const std::filesystem::path& resources, const std::filesystem::path& saves,
-                 nimbus::Size frame);
+                 nimbus::Size frame, std::uint32_t seed);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -52,6 +54,7 @@ public:
 
 private:
     std::unique_ptr<AppDelegate> app_;
+    std::uint32_t seed_;
     GameScene* game_ = nullptr;
     std::uint64_t frame_ = 0;
     Outcome outcome_ = Outcome::Running;

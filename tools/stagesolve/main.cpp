@@ -1,16 +1,21 @@
 // aerilo_stagesolve: finds touches that clear a stage, through the real
 // headless game, and writes them as a replay the host and the tests play.
 //   aerilo_stagesolve --stage N --out FILE [--size WxH] [--resources DIR]
-//                     [--death] [--max-runs N] [--path FILE]
-// --death writes the run that only starts and lets the player fall; --path
-// also writes the clearing run's flight ("x y" a frame, stage-layer points)
-// for `aerilo_stagecheck --picture ... --path FILE`.
+//                     [--death] [--max-runs N] [--seed N] [--path FILE]
+// --death writes the run that only starts and lets the player fall. The
+// replay keeps the seed of the game's random numbers it was found with
+// (--seed, else a fresh one), so it plays back exactly. --path also writes
+// the clearing run's flight ("x y" a frame, stage-layer points) for
+// `aerilo_stagecheck --picture ... --path FILE`.
 #include "HeadlessGame.h"
 #include "StageSolver.h"
+#include "app/RandomHelper.h"
 #include "nimbus/base/TextParsing.h"
 #include "nimbus/core/ReplayRecorder.h"
 
 #include <chrono>
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -31,12 +36,14 @@ struct Arguments {
     std::string resources = AERILO_RESOURCES_DIR;
     bool death = false;
     int maxRuns = StageSolver::Options{}.maxRuns;
+    std::optional<std::uint32_t> seed;
 };
 
 int usage(const std::string& problem) {
     std::fprintf(stderr,
                  "aerilo_stagesolve: %s\nusage: aerilo_stagesolve --stage N --out FILE "
-                 "[--size WxH] [--resources DIR] [--death] [--max-runs N] [--path FILE]\n",
+                 "[--size WxH] [--resources DIR] [--death] [--max-runs N] [--seed N] "
+                 "[--path FILE]\n",
                  problem.c_str());
     return 2;
 }
@@ -74,6 +81,13 @@ std::optional<Arguments> parse(int argc, char** argv, std::string& problem) {
                 return std::nullopt;
             }
             a.maxRuns = *runs;
+        } else if (option == "--seed") {
+            const auto seed = nimbus::parseWholeNumber<std::uint32_t>(value);
+            if (!seed) {
+                problem = "--seed wants a whole number from 0 to 4294967295, got '" + value + "'";
+                return std::nullopt;
+            }
+            a.seed = *seed;
         } else if (option == "--size") {
             const std::size_t x = value.find('x');
             const auto w = nimbus::parseWholeNumber<int>(value.substr(0, x));
@@ -126,10 +140,11 @@ int main(int argc, char** argv) {
     const Arguments& a = *arguments;
     const std::filesystem::path saves = std::filesystem::temp_directory_path() /
                                         ("aerilo-stagesolve-" + std::to_string(::getpid()));
+    const std::uint32_t seed = a.seed ? *a.seed : aerilo::RandomHelper::freshSeed();
     int status = 1;
     {
         HeadlessGame game(a.resources, saves,
-                          {static_cast<float>(a.width), static_cast<float>(a.height)});
+                          {static_cast<float>(a.width), static_cast<float>(a.height)}, seed);
         if (!game.launched() || !game.startRun(a.stage)) {
             std::fprintf(stderr, "aerilo_stagesolve: stage %d cannot be played from %s\n", a.stage,
                          a.resources.c_str());
@@ -160,15 +175,17 @@ int main(int argc, char** argv) {
                 char comment[160];
                 std::snprintf(comment, sizeof comment,
                               "%s stage %d at %dx%d: aerilo_stagesolve\n"
-                              "frame phase x y",
+                              "the random seed, then a touch a line: frame phase x y",
                               a.death ? "dies in" : "clears", a.stage, a.width, a.height);
                 recorder.comment(comment);
+                recorder.recordSeed(seed);
                 for (const nimbus::ReplayEvent& event : result.events) {
                     recorder.record(event);
                 }
                 if (recorder.finish() && writeFlight(a.path, result.flight)) {
-                    std::printf("stage %d at %dx%d: %s in %d runs, %.1f s\n", a.stage, a.width,
-                                a.height, a.death ? "a fall" : "cleared", result.runs, seconds);
+                    std::printf("stage %d at %dx%d, seed %" PRIu32 ": %s in %d runs, %.1f s\n",
+                                a.stage, a.width, a.height, seed, a.death ? "a fall" : "cleared",
+                                result.runs, seconds);
                     status = 0;
                 }
             }

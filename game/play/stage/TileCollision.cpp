@@ -24,8 +24,10 @@ bool TileCollision::hits(const nimbus::TMXTiledMap& map, const nimbus::Rect& bod
     if (tile == nimbus::Vec2::ZERO) {
         return false;
     }
-    // Only the corner moves into the map's space; tile areas are unscaled too.
-    const nimbus::Rect inMap((body.origin - mapPosition) / mapScale, body.size);
+    // The whole box moves into the map's space, its size as well as its
+    // corner: on a screen whose stage scale is not 1 the box then covers in
+    // the map exactly the tiles the drawn player covers.
+    const nimbus::Rect inMap((body.origin - mapPosition) / mapScale, body.size / mapScale);
     for (const char* layerName : LAYER_NAMES) {
         for (const nimbus::Vec2& offset : NEIGHBOURS) {
             const nimbus::Vec2 cell = tile + offset;

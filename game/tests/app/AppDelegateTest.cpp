@@ -1,3 +1,4 @@
+#include "app/RandomHelper.h"
 #include "nimbus/scene/SpriteFrameCache.h"
 #include "play/GameMode.h"
 #include "play/GameScene.h"
@@ -6,6 +7,7 @@
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
 
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,31 @@ TEST_F(AppLaunchTest, LaunchLoadsTheAtlasesPreloadsTheSoundsAndDropsOldScreensho
     EXPECT_NE(nimbus::SpriteFrameCache::getInstance().getSpriteFrameByName("main_player_up_1.png"),
               nullptr);
     EXPECT_EQ(director().getAnimationInterval(), 1.0 / 60.0);
+}
+
+std::array<std::uint32_t, 4> nextRandomNumbers() {
+    return {RandomHelper::random32(), RandomHelper::random32(), RandomHelper::random32(),
+            RandomHelper::random32()};
+}
+
+// A launch that is given a seed plays the same random numbers again; one
+// that is not starts from a fresh seed, not the one of the launch before.
+TEST_F(AppLaunchTest, TheLaunchSeedsTheRandomNumbersWithItsSeedOrAFreshOne) {
+    RandomHelper::seed(20160229u);
+    const auto fixedStart = nextRandomNumbers();
+    launch({640, 960});
+    const auto first = nextRandomNumbers();
+    TearDown();
+    launch({640, 960});
+    const auto second = nextRandomNumbers();
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, fixedStart);
+
+    RandomHelper::seed(7);
+    const auto seven = nextRandomNumbers();
+    app().setRandomSeed(7);
+    ASSERT_TRUE(app().onLaunchFinished());
+    EXPECT_EQ(nextRandomNumbers(), seven);
 }
 
 TEST_F(AppLaunchTest, ADamagedStoreIsReportedAndTheGameStartsWithDefaults) {

@@ -41,6 +41,35 @@ std::optional<ReplayEvent> eventFrom(const std::string& line, std::string& probl
     return ReplayEvent{*frame, *phase, {*x, *y}};
 }
 
+// The seed a "seed N" line gives, or what is wrong with it.
+std::optional<std::uint32_t> seedFrom(const std::string& line, std::string& problem) {
+    std::istringstream fields(line);
+    std::string word, seedText, extra;
+    fields >> word >> seedText;
+    const auto seed = parseWholeNumber<std::uint32_t>(seedText);
+    if (!seed || (fields >> extra)) {
+        problem = "expected 'seed N' with N a whole number from 0 to 4294967295, got '" +
+                  printableText(line) + "'";
+        return std::nullopt;
+    }
+    return seed;
+}
+
+// A refused file gives nothing but the error.
+ReplayReader::Result refused(const std::string& name, std::size_t number,
+                             const std::string& problem) {
+    ReplayReader::Result result;
+    result.error = name + ":" + std::to_string(number) + ": " + problem;
+    return result;
+}
+
+bool isSeedLine(const std::string& line) {
+    std::istringstream fields(line);
+    std::string word;
+    fields >> word;
+    return word == "seed";
+}
+
 } // namespace
 
 ReplayReader::Result ReplayReader::read(const std::string& path) {
@@ -65,6 +94,19 @@ ReplayReader::Result ReplayReader::parse(std::istream& in, const std::string& na
             continue;
         }
         std::string problem;
+        if (isSeedLine(line)) {
+            if (result.seed) {
+                problem = "a second seed line; a run has one seed";
+            } else if (!result.events.empty()) {
+                problem = "the seed line comes after the first touch; it goes before them";
+            } else {
+                result.seed = seedFrom(line, problem);
+            }
+            if (!problem.empty()) {
+                return refused(name, number, problem);
+            }
+            continue;
+        }
         std::optional<ReplayEvent> event = eventFrom(line, problem);
         if (event && !result.events.empty() && event->frame < result.events.back().frame) {
             problem = "frame " + std::to_string(event->frame) + " comes after frame " +
@@ -72,14 +114,12 @@ ReplayReader::Result ReplayReader::parse(std::istream& in, const std::string& na
             event.reset();
         }
         if (!event) {
-            result.events.clear();
-            result.error = name + ":" + std::to_string(number) + ": " + problem;
-            return result;
+            return refused(name, number, problem);
         }
         result.events.push_back(*event);
     }
     if (in.bad()) {
-        result.events.clear();
+        result = Result{};
         result.error = name + ": cannot be read";
     }
     return result;

@@ -33,6 +33,12 @@ void ReplayRecorder::comment(std::string_view text) {
     }
 }
 
+void ReplayRecorder::recordSeed(std::uint32_t seed) {
+    if (out_.is_open()) {
+        out_ << "seed " << seed << '\n';
+    }
+}
+
 void ReplayRecorder::record(const ReplayEvent& event) {
     if (out_.is_open()) {
         out_ << lineFor(event) << '\n';

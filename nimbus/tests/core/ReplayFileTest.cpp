@@ -62,6 +62,44 @@ TEST(ReplayFileTest, MalformedLineIsRefusedByNumber) {
               "/nonexistent/run.txt: cannot be opened");
 }
 
+TEST(ReplayFileTest, ASeedLineBeforeTheTouchesGivesTheRunsSeed) {
+    const ReplayReader::Result seeded = parse("# recorded\nseed 4294967295\n3 began 1 2\n");
+    ASSERT_TRUE(seeded.ok()) << seeded.error;
+    EXPECT_EQ(seeded.seed, 4294967295u);
+    EXPECT_EQ(seeded.events, (std::vector<ReplayEvent>{{3, TouchPhase::BEGAN, {1, 2}}}));
+    EXPECT_EQ(parse("  seed\t0\n").seed, 0u);
+    // Files written before runs had seeds still play.
+    const ReplayReader::Result older = parse("3 began 1 2\n");
+    ASSERT_TRUE(older.ok()) << older.error;
+    EXPECT_FALSE(older.seed.has_value());
+}
+
+TEST(ReplayFileTest, AMalformedOrMisplacedSeedIsRefusedByLine) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"seed\n", "run.txt:1: expected 'seed N' with N a whole number from 0 to 4294967295, "
+                   "got 'seed'"},
+        {"seed -1\n", "run.txt:1: expected 'seed N'"},
+        {"seed 4294967296\n", "run.txt:1: expected 'seed N'"},
+        {"seed 12x\n", "run.txt:1: expected 'seed N'"},
+        {"seed 1 2\n", "run.txt:1: expected 'seed N'"},
+        {"seed 1\n# c\nseed 1\n", "run.txt:3: a second seed line; a run has one seed"},
+        {"1 began 1 1\nseed 1\n",
+         "run.txt:2: the seed line comes after the first touch; it goes before them"},
+    };
+    for (const Case& c : cases) {
+        const ReplayReader::Result result = parse(c.text);
+        EXPECT_FALSE(result.ok()) << c.text;
+        EXPECT_TRUE(result.events.empty());
+        EXPECT_FALSE(result.seed.has_value()) << c.text;
+        EXPECT_EQ(result.error.rfind(c.error, 0), 0u)
+            << "'" << result.error << "' does not start with '" << c.error << "'";
+    }
+}
+
 // A terminal shown the error must not be driven by what the file holds.
 TEST(ReplayFileTest, ControlBytesOfARefusedLineAreQuotedEscaped) {
     struct Case {
@@ -94,12 +132,15 @@ TEST(ReplayFileTest, RecordingReadsBackTheSame) {
     };
     ReplayRecorder recorder;
     ASSERT_TRUE(recorder.open(path));
+    recorder.comment("a run");
+    recorder.recordSeed(3141592653u);
     for (const ReplayEvent& event : events) {
         recorder.record(event);
     }
     ASSERT_TRUE(recorder.finish());
     const ReplayReader::Result result = ReplayReader::read(path);
     ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.seed, 3141592653u);
     EXPECT_EQ(result.events, events);
     EXPECT_EQ(ReplayRecorder::lineFor({12, TouchPhase::MOVED, {320, 480.5f}}),
               "12 moved 320 480.5");

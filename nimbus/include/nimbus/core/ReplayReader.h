@@ -2,20 +2,25 @@
 
 #include "nimbus/core/ReplayEvent.h"
 
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace nimbus {
 
 // Reads replay files. Blank lines and lines starting with '#' are skipped;
-// frames must not go backwards. Anything else is refused with the line that
-// is wrong.
+// one "seed N" line before the first touch gives the seed of the game's
+// random numbers the run was recorded with (files without one are read as
+// well); frames must not go backwards. Anything else is refused with the
+// line that is wrong.
 class ReplayReader {
 public:
     struct Result {
         std::vector<ReplayEvent> events;
-        std::string error; // "<name>:<line>: what is wrong"; empty when read
+        std::optional<std::uint32_t> seed; // none when the file names no seed
+        std::string error;                 // "<name>:<line>: what is wrong"; empty when read
         bool ok() const { return error.empty(); }
     };
 

@@ -2,6 +2,7 @@
 
 #include "nimbus/core/ReplayEvent.h"
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ public:
     bool open(const std::string& path);
     // A '#' line for whoever reads the file; each line of `text` gets its own.
     void comment(std::string_view text);
+    // The "seed N" line: the seed of the game's random numbers for this run.
+    // It goes before the first touch.
+    void recordSeed(std::uint32_t seed);
     void record(const ReplayEvent& event);
     // Flushes and closes; false when something could not be written.
     bool finish();
