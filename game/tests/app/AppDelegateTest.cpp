@@ -58,10 +58,10 @@ std::array<std::uint32_t, 4> nextRandomNumbers() {
 TEST_F(AppLaunchTest, TheLaunchSeedsTheRandomNumbersWithItsSeedOrAFreshOne) {
     RandomHelper::seed(20160229u);
     const auto fixedStart = nextRandomNumbers();
-    launch({640, 960});
+    launch({640, 960}, std::nullopt);
     const auto first = nextRandomNumbers();
     TearDown();
-    launch({640, 960});
+    launch({640, 960}, std::nullopt);
     const auto second = nextRandomNumbers();
     EXPECT_NE(first, second);
     EXPECT_NE(first, fixedStart);

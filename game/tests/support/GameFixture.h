@@ -13,7 +13,9 @@
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace aerilo::test {
 
@@ -35,7 +37,12 @@ protected:
 
     void SetUp() override { launch({640, 960}); }
 
-    void launch(nimbus::Size frame) {
+    // Tests launch with one fixed seed, so that what the game draws at random
+    // (the loading gauge, the death shake) is the same on every run; a test
+    // of the launch's own fresh seed passes none.
+    static constexpr std::uint32_t TEST_SEED = 20161224u;
+
+    void launch(nimbus::Size frame, std::optional<std::uint32_t> seed = TEST_SEED) {
         nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
         files.setResourceRoot(AERILO_RESOURCES_DIR);
         files.setWritablePath(saves_.withSlash());
@@ -46,6 +53,9 @@ protected:
         nimbus::AudioEngine::getInstance().setBackend(std::move(backend));
         nimbus::Director::getInstance().setView(std::make_unique<nimbus::View>("test", frame));
         app_ = createApplication();
+        if (seed) {
+            app_->setRandomSeed(*seed);
+        }
         ASSERT_TRUE(app_->onLaunchFinished());
     }
 
