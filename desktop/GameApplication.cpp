@@ -7,11 +7,14 @@
 #include "play/GameMode.h"
 #include "play/GameScene.h"
 #include "play/stage/HitShapeOverlay.h"
+#include "screens/ScreenGallery.h"
+
+#include <string>
 
 namespace aerilo::desktop {
 
 GameApplication::GameApplication(const HostOptions& options)
-    : stage_(options.stage), shell_(options.shell) {
+    : stage_(options.stage), screen_(options.screen), shell_(options.shell) {
     HitShapeOverlay::setEnabled(options.showHitShapes);
 }
 
@@ -28,6 +31,15 @@ bool GameApplication::onLaunchFinished() {
         if (GameScene* game = GameScene::createWithGameMode(GameModeNormal, stage_)) {
             nimbus::Director::getInstance().replaceScene(game);
         }
+    }
+    if (!screen_.empty() && !ScreenGallery::open(screen_)) {
+        std::string known;
+        for (const std::string& name : ScreenGallery::names()) {
+            known += " " + name;
+        }
+        NIMBUS_LOG_ERROR("aerilo", "no screen '%s'; the screens are:%s", screen_.c_str(),
+                         known.c_str());
+        return false;
     }
     return true;
 }

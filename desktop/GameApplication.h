@@ -15,6 +15,7 @@ public:
 
 private:
     int stage_;
+    std::string screen_;
     bool shell_;
 };
 
