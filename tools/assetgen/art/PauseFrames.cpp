@@ -20,7 +20,7 @@ using Tone = ButtonPainter::Tone;
 constexpr double kGaugeW = 520.0;
 constexpr double kGaugeH = 56.0;
 constexpr int kLoadingPanelW = 640;
-constexpr int kLoadingPanelH = 320;
+constexpr int kLoadingPanelH = 340;
 // The start button stands at the screen's right edge and the stage select's
 // back button (200 pixels) under the middle: narrow enough to stay apart.
 constexpr int kStartW = 180;
@@ -83,9 +83,11 @@ void gauge(cairo_t* cr, double x0, double y0, double w, double h, bool full) {
 
 // The loading panel is the gauge's empty picture: a band across the whole
 // screen with the track in its middle. The game puts the gauge at 0.3 of the
-// screen's height and the start button and the loading text 1.3 button
-// heights under it, so the band reaches far enough down to hold them, and as
-// far up; the part above the track carries a heading.
+// screen's height and the start button 1.3 button heights under it, at the
+// screen's right edge, with the loading text to its left; the band reaches
+// down past them and as far up, where it carries a heading. The gauge is
+// drawn above the start button, so the band leaves a window of the button's
+// own outline through which the button shows.
 void loadingPanel(cairo_t* cr, const ArtContext& art, double w, double h) {
     cairo_rectangle(cr, 0.0, 0.0, w, h);
     palette::ink.apply(cr);
@@ -110,6 +112,17 @@ void loadingPanel(cairo_t* cr, const ArtContext& art, double w, double h) {
         "いざ しゅっぱつ！", w / 2.0, (26.0 + trackTop) / 2.0 + 8.0,
         text.fit("いざ しゅっぱつ！", captions::outlined(art, 40.0), w - 80.0, trackTop - 40.0));
     gauge(cr, (w - kGaugeW) / 2.0, trackTop, kGaugeW, kGaugeH, false);
+
+    // The window: where the game centres the button, 0.55 of its width from
+    // the right edge and 1.3 of its height under the gauge's centre.
+    const double buttonX = w - kStartW * 0.55 - kStartW / 2.0;
+    const double buttonY = h / 2.0 + kStartH * 1.3 - kStartH / 2.0;
+    const double radius = ButtonPainter::panelStyle(Tone::Orange, kStartH).radius + 1.5;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    shapes::roundedRect(cr, buttonX + 1.5, buttonY + 1.5, kStartW - 3.0, kStartH - 3.0, radius);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void loadingText(cairo_t* cr, const ArtContext& art, double w, double h) {
