@@ -11,6 +11,9 @@
 #include "play/stage/GamePlayer.h"
 #include "play/stage/HitShapeOverlay.h"
 #include "play/stage/StageLayer.h"
+#include "screens/ScreenGallery.h"
+
+#include <string>
 
 namespace aerilo::desktop {
 
@@ -40,7 +43,8 @@ bool hasMaps(const GameScene& game) {
 } // namespace
 
 GameApplication::GameApplication(const HostOptions& options)
-    : stage_(options.stage), shell_(options.shell), resourcesGiven_(!options.resourcesDir.empty()) {
+    : stage_(options.stage), screen_(options.screen), shell_(options.shell),
+      resourcesGiven_(!options.resourcesDir.empty()) {
     HitShapeOverlay::setEnabled(options.showHitShapes);
     if (options.seed) {
         setRandomSeed(*options.seed);
@@ -74,6 +78,13 @@ bool GameApplication::onLaunchFinished() {
                           std::to_string(stage_) + " has no maps in '" + resources + "'");
         }
         nimbus::Director::getInstance().replaceScene(game);
+    }
+    if (!screen_.empty() && !ScreenGallery::open(screen_)) {
+        std::string known;
+        for (const std::string& name : ScreenGallery::names()) {
+            known += " " + name;
+        }
+        return refuse("--screen: no screen '" + screen_ + "'; the screens are:" + known);
     }
     return true;
 }

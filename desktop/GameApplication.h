@@ -24,6 +24,7 @@ private:
     bool refuse(std::string why);
 
     int stage_;
+    std::string screen_;
     bool shell_;
     bool resourcesGiven_;
     std::string refusal_;

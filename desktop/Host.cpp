@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include "FrameScript.h"
+#include "FrameShape.h"
 #include "HeadlessLoop.h"
 #include "HostPaths.h"
 #include "WindowLoop.h"
@@ -56,11 +57,12 @@ bool setUpFiles(const HostOptions& options) {
 std::unique_ptr<nimbus::RenderTarget> createTarget(const HostOptions& options,
                                                    nimbus::WindowTarget** window) {
     *window = nullptr;
+    const FrameShape frame = FrameShape::forWindow(options.width, options.height);
     if (options.headless) {
-        return nimbus::SoftwareSurfaceTarget::create(options.width, options.height);
+        return nimbus::SoftwareSurfaceTarget::create(frame.width, frame.height);
     }
-    std::unique_ptr<nimbus::WindowTarget> target =
-        nimbus::WindowTarget::create(TITLE, options.width, options.height);
+    std::unique_ptr<nimbus::WindowTarget> target = nimbus::WindowTarget::create(
+        TITLE, options.width, options.height, frame.width, frame.height);
     *window = target.get();
     return target;
 }
@@ -139,11 +141,11 @@ int Host::run(const HostOptions& given, const ApplicationFactory& createApplicat
         nimbus::WindowTarget* window = nullptr;
         std::unique_ptr<nimbus::RenderTarget> target = createTarget(options, &window);
         if (target) {
+            const nimbus::Size frame(static_cast<float>(target->getPixelsWide()),
+                                     static_cast<float>(target->getPixelsHigh()));
             nimbus::SdlRenderer renderer(std::move(target));
             nimbus::Director& director = nimbus::Director::getInstance();
-            director.setView(std::make_unique<nimbus::View>(
-                TITLE, nimbus::Size(static_cast<float>(options.width),
-                                    static_cast<float>(options.height))));
+            director.setView(std::make_unique<nimbus::View>(TITLE, frame));
             director.setRenderer(&renderer);
             FrameScript script(std::move(replay.events), options.screenshots,
                                options.recordFile.empty() ? nullptr : &recorder, renderer);

@@ -32,6 +32,7 @@ struct HostOptions {
     bool shell = false;         // run the Java shell in an embedded JVM
     bool showcase = false;      // the engine's showcase instead of the game
     bool showHitShapes = false; // outline what kills over the running game
+    std::string screen;         // one screen of the game set up to be looked at; empty: none
 };
 
 } // namespace aerilo::desktop

@@ -122,6 +122,12 @@ const std::vector<Option>& options() {
              o.showHitShapes = true;
              return std::nullopt;
          }},
+        {"--screen", "NAME",
+         "open one screen of the game, set up to be looked at; an unknown NAME lists them",
+         [](HostOptions& o, const std::string& v) {
+             o.screen = v;
+             return notEmpty("--screen", v);
+         }},
         {"--showcase", nullptr, "run the engine's showcase scene instead of the game",
          [](HostOptions& o, const std::string&) -> std::optional<std::string> {
              o.showcase = true;

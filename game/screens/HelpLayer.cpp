@@ -1,12 +1,16 @@
 #include "screens/HelpLayer.h"
 
+#include "app/FontNames.h"
 #include "app/GameViewHelper.h"
 #include "app/VisibleRect.h"
 #include "nimbus/actions/CallFunc.h"
 #include "nimbus/actions/FadeOut.h"
+#include "nimbus/actions/FadeTo.h"
+#include "nimbus/actions/RepeatForever.h"
 #include "nimbus/actions/Sequence.h"
 #include "nimbus/base/RefPtr.h"
 #include "nimbus/core/Director.h"
+#include "nimbus/scene/Label.h"
 #include "nimbus/scene/Menu.h"
 #include "nimbus/scene/Sprite.h"
 #include "platform/NativeInterface.h"
@@ -15,6 +19,10 @@
 #include <algorithm>
 
 namespace aerilo {
+
+namespace {
+constexpr const char* CLOSE_HINT = "画面をタップするともどります";
+} // namespace
 
 HelpLayer* HelpLayer::create() {
     auto* help = new HelpLayer();
@@ -45,8 +53,27 @@ bool HelpLayer::init() {
         page->setPosition(centre);
         page->setScale(std::min(rate.x, rate.y));
         addChild(page, TAG_PAGE, TAG_PAGE);
+        addCloseHint(page->getBoundingBox().getMinY());
     }
     return true;
+}
+
+void HelpLayer::addCloseHint(float pageBottom) {
+    // Nothing on the page says how to leave it: a line under it, breathing
+    // gently, tells a new player that a tap anywhere closes it.
+    nimbus::Label* hint = nimbus::Label::createWithTTF(
+        CLOSE_HINT, FONT_NAMES[1], 16.0f, nimbus::Size::ZERO, nimbus::TextHAlignment::CENTER,
+        nimbus::TextVAlignment::CENTER);
+    if (!hint) {
+        return;
+    }
+    hint->setTextColor(nimbus::Color4B::WHITE);
+    hint->enableOutline(nimbus::Color4B(30, 38, 70, 255), 2.0f);
+    const nimbus::Rect visible = VisibleRect::getVisibleRect();
+    hint->setPosition(visible.getMidX(), (visible.getMinY() + pageBottom) / 2.0f);
+    addChild(hint, TAG_HINT, TAG_HINT);
+    hint->runAction(nimbus::RepeatForever::create(nimbus::Sequence::create(
+        {nimbus::FadeTo::create(0.8f, 110), nimbus::FadeTo::create(0.8f, 255)})));
 }
 
 void HelpLayer::closeHelp(nimbus::Ref*) {
@@ -56,6 +83,10 @@ void HelpLayer::closeHelp(nimbus::Ref*) {
         menu->runAction(
             nimbus::Sequence::create({nimbus::FadeOut::create(0.3f),
                                       nimbus::CallFunc::create(this, &HelpLayer::removeHelp)}));
+    }
+    if (nimbus::Node* hint = getChildByTag(TAG_HINT)) {
+        hint->stopAllActions();
+        hint->runAction(nimbus::FadeOut::create(0.2f));
     }
     if (nimbus::Node* page = getChildByTag(TAG_PAGE)) {
         page->runAction(

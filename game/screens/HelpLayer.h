@@ -9,7 +9,7 @@ namespace aerilo {
 // panel out and tells the shell which screen is in front again.
 class HelpLayer : public ModalLayer {
 public:
-    enum Tag { TAG_CLOSE_MENU = 1, TAG_PAGE = 2, TAG_CLOSE_BUTTON = 3 };
+    enum Tag { TAG_CLOSE_MENU = 1, TAG_PAGE = 2, TAG_CLOSE_BUTTON = 3, TAG_HINT = 4 };
 
     static HelpLayer* create();
     bool init() override;
@@ -23,6 +23,8 @@ protected:
     HelpLayer() = default;
 
 private:
+    void addCloseHint(float pageBottom);
+
     GameSceneCode backScene_ = SceneTitle;
 };
 

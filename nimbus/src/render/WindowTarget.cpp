@@ -3,6 +3,8 @@
 #include "nimbus/base/Log.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 
 namespace nimbus {
 
@@ -24,8 +26,14 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 std::unique_ptr<WindowTarget> WindowTarget::create(const std::string& title, int width,
                                                    int height) {
-    if (width <= 0 || height <= 0) {
-        NIMBUS_LOG_ERROR(TAG, "cannot open a %dx%d window", width, height);
+    return create(title, width, height, width, height);
+}
+
+std::unique_ptr<WindowTarget> WindowTarget::create(const std::string& title, int windowWidth,
+                                                   int windowHeight, int width, int height) {
+    if (windowWidth <= 0 || windowHeight <= 0 || width <= 0 || height <= 0) {
+        NIMBUS_LOG_ERROR(TAG, "cannot open a %dx%d window of %dx%d frames", windowWidth,
+                         windowHeight, width, height);
         return nullptr;
     }
     std::unique_ptr<WindowTarget> target(new WindowTarget());
@@ -37,8 +45,8 @@ std::unique_ptr<WindowTarget> WindowTarget::create(const std::string& title, int
     target->width_ = width;
     target->height_ = height;
     target->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                         windowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!target->window_) {
         NIMBUS_LOG_ERROR(TAG, "cannot open a window: %s", SDL_GetError());
         return nullptr;
@@ -87,7 +95,19 @@ void WindowTarget::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 && outputWidth > 0 &&
+        outputHeight > 0) {
+        const Rect shown =
+            letterbox({static_cast<float>(width_), static_cast<float>(height_)},
+                      {static_cast<float>(outputWidth), static_cast<float>(outputHeight)});
+        const SDL_Rect target{static_cast<int>(std::lround(shown.origin.x)),
+                              static_cast<int>(std::lround(shown.origin.y)),
+                              static_cast<int>(std::lround(shown.size.width)),
+                              static_cast<int>(std::lround(shown.size.height))};
+        SDL_RenderCopy(renderer_, frame_, nullptr, &target);
+    }
     SDL_RenderPresent(renderer_);
     // Back to the frame, where a read-back finds what was just shown.
     SDL_SetRenderTarget(renderer_, frame_);
@@ -100,8 +120,22 @@ Vec2 WindowTarget::windowToFrame(int x, int y) const {
     if (windowWidth <= 0 || windowHeight <= 0) {
         return {static_cast<float>(x), static_cast<float>(y)};
     }
-    return {static_cast<float>(x) * static_cast<float>(width_) / static_cast<float>(windowWidth),
-            static_cast<float>(y) * static_cast<float>(height_) / static_cast<float>(windowHeight)};
+    const Rect shown =
+        letterbox({static_cast<float>(width_), static_cast<float>(height_)},
+                  {static_cast<float>(windowWidth), static_cast<float>(windowHeight)});
+    return {
+        (static_cast<float>(x) - shown.origin.x) * static_cast<float>(width_) / shown.size.width,
+        (static_cast<float>(y) - shown.origin.y) * static_cast<float>(height_) / shown.size.height};
+}
+
+Rect WindowTarget::letterbox(Size frame, Size area) {
+    if (frame.width <= 0.0f || frame.height <= 0.0f) {
+        return {0.0f, 0.0f, area.width, area.height};
+    }
+    const float scale = std::min(area.width / frame.width, area.height / frame.height);
+    const Size shown{frame.width * scale, frame.height * scale};
+    return {(area.width - shown.width) / 2.0f, (area.height - shown.height) / 2.0f, shown.width,
+            shown.height};
 }
 
 } // namespace nimbus

@@ -71,8 +71,53 @@ TextStyle ButtonPainter::captionStyle(const ArtContext& art, double size, Tone t
     return style;
 }
 
+namespace {
+
+// Where a pill's icon and caption go.
+struct PillLayout {
+    double body;
+    double centreY;
+    double iconSize;
+    double iconX;
+    double textLeft;
+    double textRight;
+};
+
+PillLayout pillLayout(double w, double h, const shapes::PanelStyle& style, bool withIcon) {
+    PillLayout layout{};
+    layout.body = h - 8.0 - style.lipHeight;
+    layout.centreY = 4.0 + layout.body / 2.0;
+    layout.textLeft = 4.0 + style.radius * 0.5;
+    if (withIcon) {
+        layout.iconSize = layout.body * 0.62;
+        layout.iconX = 4.0 + style.radius * 0.55 + layout.iconSize / 2.0;
+        layout.textLeft = layout.iconX + layout.iconSize / 2.0 + layout.body * 0.08;
+    }
+    layout.textRight = w - 4.0 - style.radius * 0.5;
+    return layout;
+}
+
+TextStyle fittedCaption(cairo_t* cr, const ArtContext& art, const PillLayout& layout,
+                        std::string_view caption, ButtonPainter::Tone tone, double largest) {
+    TextStyle style = ButtonPainter::captionStyle(art, layout.body * 0.52, tone);
+    if (largest > 0.0 && largest < style.size) {
+        style.size = largest;
+    }
+    return TextPainter(cr).fit(caption, style, layout.textRight - layout.textLeft,
+                               layout.body * 0.8);
+}
+
+} // namespace
+
+double ButtonPainter::pillCaptionSize(cairo_t* cr, const ArtContext& art, double w, double h,
+                                      std::string_view caption, Tone tone, bool withIcon) {
+    const PillLayout layout = pillLayout(w, h, panelStyle(tone, h), withIcon);
+    return fittedCaption(cr, art, layout, caption, tone, 0.0).size;
+}
+
 void ButtonPainter::pill(cairo_t* cr, const ArtContext& art, double w, double h,
-                         std::string_view caption, Tone tone, const Icon& icon) {
+                         std::string_view caption, Tone tone, const Icon& icon,
+                         double largestCaption) {
     const shapes::PanelStyle style = panelStyle(tone, h);
     // Outline first: a thin ink ring keeps buttons readable on any background.
     shapes::roundedRect(cr, 1.5, 1.5, w - 3.0, h - 3.0, style.radius + 1.5);
@@ -80,26 +125,19 @@ void ButtonPainter::pill(cairo_t* cr, const ArtContext& art, double w, double h,
     cairo_fill(cr);
     shapes::panel(cr, 4.0, 4.0, w - 8.0, h - 8.0, style);
 
-    const double body = h - 8.0 - style.lipHeight;
-    const double centreY = 4.0 + body / 2.0;
-    double textLeft = 4.0 + style.radius * 0.5;
+    const PillLayout layout = pillLayout(w, h, style, static_cast<bool>(icon));
     if (icon) {
-        const double iconSize = body * 0.62;
-        const double iconX = 4.0 + style.radius * 0.55 + iconSize / 2.0;
         const Colour iconColour = tone == Tone::Cream ? palette::ink : palette::white;
         cairo_save(cr);
         // The icon gets a soft ink shadow like the caption.
-        cairo_translate(cr, 0.0, body * 0.04);
-        icon(cr, iconX, centreY, iconSize, style.lip);
+        cairo_translate(cr, 0.0, layout.body * 0.04);
+        icon(cr, layout.iconX, layout.centreY, layout.iconSize, style.lip);
         cairo_restore(cr);
-        icon(cr, iconX, centreY, iconSize, iconColour);
-        textLeft = iconX + iconSize / 2.0 + body * 0.08;
+        icon(cr, layout.iconX, layout.centreY, layout.iconSize, iconColour);
     }
-    const double textRight = w - 4.0 - style.radius * 0.5;
-    const TextPainter text(cr);
-    const TextStyle fitted =
-        text.fit(caption, captionStyle(art, body * 0.52, tone), textRight - textLeft, body * 0.8);
-    text.drawCentred(caption, (textLeft + textRight) / 2.0, centreY, fitted);
+    const TextStyle fitted = fittedCaption(cr, art, layout, caption, tone, largestCaption);
+    TextPainter(cr).drawCentred(caption, (layout.textLeft + layout.textRight) / 2.0, layout.centreY,
+                                fitted);
 }
 
 void ButtonPainter::round(cairo_t* cr, double size, Tone tone, const Icon& icon) {

@@ -71,7 +71,7 @@ void stageTab(cairo_t* cr, double w, double h) {
     shapes::fillVertical(cr, 4.0, h - 4.0, rgb(0x3D5BA8), rgb(0x27366B), true);
     shapes::strokeRound(cr, 3.0, palette::white);
     // Two small stars as ornaments at the ends.
-    for (const double x : {16.0, w - 16.0}) {
+    for (const double x : {14.0, w - 14.0}) {
         shapes::star(cr, x, h / 2.0, 7.0, 3.0, 5, -pi / 2.0);
         palette::sunny.apply(cr);
         cairo_fill(cr);
@@ -260,10 +260,13 @@ FrameList hudFrames() {
                       [](cairo_t* cr, const ArtContext&) { gaugeShell(cr, 300, 44, false); }});
     frames.push_back({"main_frame_distance_full2.png", 300, 44,
                       [](cairo_t* cr, const ArtContext&) { gaugeShell(cr, 300, 44, true); }});
-    frames.push_back({"main_frame_stage.png", 150, 52,
-                      [](cairo_t* cr, const ArtContext&) { stageTab(cr, 150, 52); }});
-    frames.push_back({"main_frame_pause.png", 68, 68, [](cairo_t* cr, const ArtContext&) {
-                          ButtonPainter::round(cr, 68, ButtonPainter::Tone::Blue,
+    // Wide enough for the caption between its two stars ("abc 12" too).
+    frames.push_back({"main_frame_stage.png", 200, 52,
+                      [](cairo_t* cr, const ArtContext&) { stageTab(cr, 200, 52); }});
+    // The button's centre is as high as the meter's, 16 points under the top
+    // of the screen: it must be less than 32 points tall to stay whole.
+    frames.push_back({"main_frame_pause.png", 56, 56, [](cairo_t* cr, const ArtContext&) {
+                          ButtonPainter::round(cr, 56, ButtonPainter::Tone::Blue,
                                                IconPainter::pause);
                       }});
     frames.push_back({"main_taptostart.png", 460, 84,

@@ -16,6 +16,14 @@ namespace aerilo::assetgen {
 namespace {
 
 constexpr double pi = std::numbers::pi;
+// The detail panel: 316 of the screen's 320 points wide.
+constexpr int kResultPanelW = 632;
+constexpr int kResultPanelH = 244;
+// The band along the panel's bottom where the numbers stand, in pixels.
+constexpr double kResultFloor = 22.0;
+// The divider between this run (centred) and the best (at the right), as a
+// fraction of the panel's width: between "100%" of either.
+constexpr double kResultDivider = 0.715;
 using Tone = ButtonPainter::Tone;
 
 void resultBackdrop(cairo_t* cr, double w, double h) {
@@ -68,24 +76,36 @@ void resultBackdrop(cairo_t* cr, double w, double h) {
 }
 
 // The panel behind the score: dark, because the game writes its numbers in
-// white over it.
+// white over it. The game stands this run's number in the middle and the
+// best 10 points from the screen's right edge, both on the panel's bottom
+// edge, and lays the new-record badge over its upper right: so the panel is
+// nearly as wide as the screen, its bottom rim is thin with a floor just
+// above it for the numbers to stand on, and the heading keeps to the left.
 void detailPanel(cairo_t* cr, const ArtContext& art, double w, double h) {
-    shapes::roundedRect(cr, 2.0, 2.0, w - 4.0, h - 4.0, 34.0);
+    shapes::roundedRect(cr, 1.0, 1.0, w - 2.0, h - 2.0, 30.0);
     palette::ink.apply(cr);
     cairo_fill(cr);
-    shapes::roundedRect(cr, 8.0, 8.0, w - 16.0, h - 16.0, 28.0);
-    shapes::fillVertical(cr, 8.0, h - 8.0, rgb(0x3A4C8A), rgb(0x222E5C), true);
-    shapes::strokeRound(cr, 4.0, palette::white.withAlpha(0.9));
-    // A divider between this run and the best, and a heading.
-    cairo_move_to(cr, w * 0.73, 64.0);
-    cairo_line_to(cr, w * 0.73, h - 26.0);
+    shapes::roundedRect(cr, 6.0, 6.0, w - 12.0, h - 10.0, 25.0);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    shapes::fillVertical(cr, 6.0, h - 4.0, rgb(0x3A4C8A), rgb(0x222E5C), true);
+    cairo_rectangle(cr, 0.0, h - kResultFloor, w, kResultFloor);
+    cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.09);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    shapes::strokeRound(cr, 3.0, palette::white.withAlpha(0.9));
+    // A divider between this run and the best.
+    cairo_move_to(cr, w * kResultDivider, 72.0);
+    cairo_line_to(cr, w * kResultDivider, h - kResultFloor - 6.0);
     shapes::strokeRound(cr, 3.0, palette::white.withAlpha(0.25));
     const TextPainter text(cr);
     TextStyle head = captions::body(art, 26.0, palette::sunny);
     head.font = &art.label;
     head.letterSpacing = 4.0;
-    text.drawCentred("RESULT", w / 2.0, 34.0, head);
-    for (const double x : {w / 2.0 - 92.0, w / 2.0 + 92.0}) {
+    const double headX = 150.0;
+    text.drawCentred("RESULT", headX, 34.0, head);
+    const double half = text.measure("RESULT", head).width / 2.0 + 22.0;
+    for (const double x : {headX - half, headX + half}) {
         shapes::star(cr, x, 34.0, 9.0, 3.5, 5, -pi / 2.0);
         palette::sunny.apply(cr);
         cairo_fill(cr);
@@ -120,16 +140,20 @@ FrameList resultFrames() {
     FrameList frames;
     frames.push_back({"new/ending_back.png", 640, 960,
                       [](cairo_t* cr, const ArtContext&) { resultBackdrop(cr, 640, 960); }});
-    frames.push_back({"new/ending_detailback.png", 600, 220,
-                      [](cairo_t* cr, const ArtContext& art) { detailPanel(cr, art, 600, 220); }});
+    frames.push_back({"new/ending_detailback.png", kResultPanelW, kResultPanelH,
+                      [](cairo_t* cr, const ArtContext& art) {
+                          detailPanel(cr, art, kResultPanelW, kResultPanelH);
+                      }});
     frames.push_back({"new/ending_newrecord.png", 240, 110,
                       [](cairo_t* cr, const ArtContext& art) { newRecord(cr, art, 240, 110); }});
     frames.push_back(pillFrame("new/ending_btn_title.png", 176, 96, "タイトル", Tone::Blue));
     frames.push_back(pillFrame("new/ending_btn_retry.png", 176, 96, "リトライ", Tone::Orange));
     frames.push_back(pillFrame("new/ending_btn_twitter.png", 176, 96, "ツイート", Tone::Blue,
                                IconPainter::bird));
-    frames.push_back(pillFrame("new/ending_btn_stageselect.png", 320, 84, "ステージセレクト",
-                               Tone::Green, IconPainter::grid));
+    // Centred over the title button, the leftmost of the row, whose centre is
+    // 52 points from the screen's left edge: the button is under 104 points.
+    frames.push_back(pillFrame("new/ending_btn_stageselect.png", 188, 84, "ステージ", Tone::Green,
+                               IconPainter::grid));
     return frames;
 }
 

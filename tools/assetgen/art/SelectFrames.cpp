@@ -23,9 +23,16 @@ constexpr double pi = std::numbers::pi;
 constexpr int kCardW = 200;
 constexpr int kCardH = 240;
 constexpr double kCardRadius = 26.0;
-// The readout band near the bottom where the game writes the best distance.
-constexpr double kBandTop = kCardH - 84.0;
-constexpr double kBandBottom = kCardH - 34.0;
+// The readout band near the bottom where the game writes the best distance:
+// the game puts the label's bottom 45.5 pixels above the card's bottom and
+// its right end 14.5 pixels from the card's right edge; the label's font is
+// 32 pixels high. The slot holds it with 4 pixels to spare each way.
+constexpr double kSlotTop = kCardH - 45.5 - 32.0 - 4.0;
+constexpr double kSlotBottom = kCardH - 45.5 + 4.0;
+constexpr double kBandTop = kSlotTop - 8.0;
+// The level name is drawn at the card's centre; its picture ends above the slot.
+constexpr int kLevelNameW = 120;
+constexpr int kLevelNameH = 76;
 
 void selectBackdrop(cairo_t* cr, double w, double h) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0.0, 0.0, 0.0, h);
@@ -132,13 +139,13 @@ void stageCard(cairo_t* cr, const ArtContext& art, int stage) {
     const std::string label = "STAGE " + std::to_string(stage);
     const double labelWidth = text.measure(label, tab).width;
     text.drawCentred(label, w - 14.0 - labelWidth / 2.0, 27.0, tab);
-    // A dotted slot where the distance goes.
-    shapes::roundedRect(cr, 16.0, kBandTop + 8.0, w - 32.0, kBandBottom - kBandTop, 14.0);
+    // The slot where the distance goes, with its heading at the left end.
+    shapes::roundedRect(cr, 12.0, kSlotTop, w - 24.0, kSlotBottom - kSlotTop, 12.0);
     cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.1);
     cairo_fill(cr);
-    TextStyle best = captions::body(art, 16.0, palette::white.withAlpha(0.75));
+    TextStyle best = captions::body(art, 15.0, palette::white.withAlpha(0.75));
     best.font = &art.label;
-    text.drawCentred("BEST", 42.0, kBandTop + 8.0 + (kBandBottom - kBandTop) / 2.0, best);
+    text.drawCentred("BEST", 38.0, (kSlotTop + kSlotBottom) / 2.0, best);
 }
 
 void levelName(cairo_t* cr, const ArtContext& art, int stage, double w, double h) {
@@ -190,16 +197,19 @@ FrameList selectFrames() {
         frames.push_back(
             {"main_select_stage_" + std::to_string(stage) + ".png", kCardW, kCardH,
              [stage](cairo_t* cr, const ArtContext& art) { stageCard(cr, art, stage); }});
-        frames.push_back(
-            {"main_select_stage_text_" + std::to_string(stage) + ".png", 120, 88,
-             [stage](cairo_t* cr, const ArtContext& art) { levelName(cr, art, stage, 120, 88); }});
+        frames.push_back({"main_select_stage_text_" + std::to_string(stage) + ".png", kLevelNameW,
+                          kLevelNameH, [stage](cairo_t* cr, const ArtContext& art) {
+                              levelName(cr, art, stage, kLevelNameW, kLevelNameH);
+                          }});
     }
     frames.push_back({"main_select_stage_lock.png", kCardW, kCardH,
                       [](cairo_t* cr, const ArtContext&) { lockVeil(cr, kCardW, kCardH); }});
     frames.push_back({"main_select_clear.png", 92, 50,
                       [](cairo_t* cr, const ArtContext& art) { clearMark(cr, art, 92, 50); }});
-    frames.push_back({"main_select_titleback.png", 320, 84, [](cairo_t* cr, const ArtContext& art) {
-                          ButtonPainter::pill(cr, art, 320, 84, "タイトルへもどる",
+    // Narrow enough to keep clear of the loading panel's start button, which
+    // lies over the lower right when a stage is picked.
+    frames.push_back({"main_select_titleback.png", 200, 84, [](cairo_t* cr, const ArtContext& art) {
+                          ButtonPainter::pill(cr, art, 200, 84, "タイトルへ",
                                               ButtonPainter::Tone::Blue, IconPainter::house);
                       }});
     return frames;

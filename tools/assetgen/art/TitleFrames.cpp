@@ -56,17 +56,27 @@ void titleSky(cairo_t* cr, double w, double h) {
     }
 }
 
+// The title scales its foreground to the screen's height (568 points to the
+// full height): on the squattest screen, 3:4 (427 points high), it must still
+// be 320 points wide, so 426 points of picture, 852 pixels, at the least.
+constexpr int kTitleForegroundW = 880;
+// The width the land and the hero are laid out on, in the middle.
+constexpr double kTitleScene = 760.0;
+
 // The foreground laid over the sky: a snowy peak behind a sea of clouds and
 // the hero flying up in the upper right. Wider than the screen, because the
 // title scales it to the screen's height.
 void titleForeground(cairo_t* cr, double w, double h) {
+    // The land and the hero are laid out on the middle kTitleScene pixels;
+    // the clouds run the whole width.
+    const double left = (w - kTitleScene) / 2.0;
     StageTheme theme = StageTheme::forStage(2);
     cairo_save(cr);
-    cairo_translate(cr, w * 0.02, h * 0.42);
+    cairo_translate(cr, left + kTitleScene * 0.02, h * 0.42);
     LandPainter::mountain(cr, theme, 3, 560.0, 380.0);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.56);
+    cairo_translate(cr, left + kTitleScene * 0.5, h * 0.56);
     LandPainter::mountain(cr, theme, 1, 420.0, 220.0);
     cairo_restore(cr);
 
@@ -90,7 +100,7 @@ void titleForeground(cairo_t* cr, double w, double h) {
 
     // The hero, big, climbing to the upper right with a streak behind him.
     cairo_save(cr);
-    cairo_translate(cr, w * 0.73, h * 0.17);
+    cairo_translate(cr, left + kTitleScene * 0.73, h * 0.17);
     cairo_move_to(cr, -90.0, 150.0);
     cairo_curve_to(cr, -200.0, 240.0, -300.0, 250.0, -380.0, 330.0);
     cairo_set_line_width(cr, 26.0);
@@ -167,8 +177,9 @@ FrameList titleFrames() {
     FrameList frames;
     frames.push_back({"title_back_1.png", 640, 960,
                       [](cairo_t* cr, const ArtContext&) { titleSky(cr, 640, 960); }});
-    frames.push_back({"title_back_2.png", 760, 1136,
-                      [](cairo_t* cr, const ArtContext&) { titleForeground(cr, 760, 1136); }});
+    frames.push_back(
+        {"title_back_2.png", kTitleForegroundW, 1136,
+         [](cairo_t* cr, const ArtContext&) { titleForeground(cr, kTitleForegroundW, 1136); }});
     frames.push_back({"title_title.png", 460, 280,
                       [](cairo_t* cr, const ArtContext& art) { logo(cr, art, 460, 280); }});
     frames.push_back({"title_new.png", 84, 52,

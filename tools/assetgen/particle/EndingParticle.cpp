@@ -64,11 +64,13 @@ void EndingParticle::write(const std::filesystem::path& folder) {
     PlistDocument::addReal(d, "sourcePositiony", 0.0);
     PlistDocument::addReal(d, "sourcePositionVariancex", 170.0);
     PlistDocument::addReal(d, "sourcePositionVariancey", 20.0);
-    // Bright confetti: a warm base colour with wide variance on every channel.
-    colour(d, "startColor", 0.75, 0.65, 0.55, 1.0);
-    colour(d, "startColorVariance", 0.25, 0.35, 0.45, 0.0);
-    colour(d, "finishColor", 0.85, 0.75, 0.65, 0.7);
-    colour(d, "finishColorVariance", 0.15, 0.25, 0.35, 0.2);
+    // Bright stars: red stays full and green high, so every draw of the
+    // variances is a gold, a lemon, a peach, a pink or nearly white, never
+    // the browns and greys that free variance on all three channels mixes.
+    colour(d, "startColor", 1.0, 0.85, 0.55, 1.0);
+    colour(d, "startColorVariance", 0.0, 0.15, 0.45, 0.0);
+    colour(d, "finishColor", 1.0, 0.9, 0.7, 0.6);
+    colour(d, "finishColorVariance", 0.0, 0.1, 0.3, 0.2);
     PlistDocument::addReal(d, "startParticleSize", 18.0);
     PlistDocument::addReal(d, "startParticleSizeVariance", 8.0);
     PlistDocument::addReal(d, "finishParticleSize", 12.0);
