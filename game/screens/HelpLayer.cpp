@@ -1,8 +1,8 @@
 #include "screens/HelpLayer.h"
 
-#include "app/FontNames.h"
 #include "app/GameViewHelper.h"
 #include "app/VisibleRect.h"
+#include "assets/AssetNames.h"
 #include "nimbus/actions/CallFunc.h"
 #include "nimbus/actions/FadeOut.h"
 #include "nimbus/actions/FadeTo.h"
@@ -62,8 +62,8 @@ void HelpLayer::addCloseHint(float pageBottom) {
     // Nothing on the page says how to leave it: a line under it, breathing
     // gently, tells a new player that a tap anywhere closes it.
     nimbus::Label* hint = nimbus::Label::createWithTTF(
-        CLOSE_HINT, FONT_NAMES[1], 16.0f, nimbus::Size::ZERO, nimbus::TextHAlignment::CENTER,
-        nimbus::TextVAlignment::CENTER);
+        CLOSE_HINT, asset_names::FONT_CAPTION, 16.0f, nimbus::Size::ZERO,
+        nimbus::TextHAlignment::CENTER, nimbus::TextVAlignment::CENTER);
     if (!hint) {
         return;
     }
