@@ -16,8 +16,10 @@
 #include "platform/NativeInterface.h"
 #include "play/GameMode.h"
 #include "play/GameScene.h"
+#include "screens/LoadingToGame.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/PauseLayer.h"
+#include "screens/ShareText.h"
 #include "screens/StageSelectLayer.h"
 #include "screens/TitleLayer.h"
 #include "sound/ButtonSound.h"
@@ -36,9 +38,6 @@ using nimbus::director;
 
 constexpr const char* FONT = asset_names::FONT_CAPTION;
 constexpr std::array<const char*, 5> LEVEL_NAMES = {"壱", "弐", "参", "帝", "龍"};
-constexpr const char* HASHTAGS = "\n#Velmor #ヴェルモア #翔雲丸";
-constexpr const char* STORE_LINE =
-    "\n【Storeはコチラ☆】https://play.google.com/store/apps/details?id=jp.co.velmor.Aerilo";
 
 nimbus::Label* makeLabel(const std::string& text, float size, nimbus::TextHAlignment alignment,
                          nimbus::Vec2 anchor) {
@@ -70,12 +69,6 @@ float buttonsRowY() {
 #else
     return 270.0f;
 #endif
-}
-
-void replaceWithGame(int stage) {
-    if (GameScene* game = GameScene::sceneWithGameMode(GameModeNormal, stage)) {
-        director().replaceScene(nimbus::TransitionFade::create(0.8f, game));
-    }
 }
 
 } // namespace
@@ -303,7 +296,7 @@ std::string ClearLayer::shareText() const {
             "【レベル %s】を %lld%s 進んだ！\nタップするだけのドキドキアクション！翔雲丸！！",
             name.c_str(), static_cast<long long>(score_ / 100), "%");
     }
-    return std::string(message) + HASHTAGS + STORE_LINE;
+    return std::string(message) + shareTextTail();
 }
 
 void ClearLayer::onEnter() {
@@ -397,15 +390,9 @@ void ClearLayer::close(StageSelectLayer*) {
 }
 
 void ClearLayer::gameStart(int stage, bool loading) {
-    if (loading) {
-        if (PauseLayer* panel = PauseLayer::create([stage] { replaceWithGame(stage); }, true)) {
-            NativeInterface::onSceneEnter(ScenePause);
-            SoundManager::getInstance().stopBackgroundMusic();
-            addChild(panel, TAG_LOADING, TAG_LOADING);
-            return;
-        }
+    if (!loading || !openLoadingToGame(this, TAG_LOADING, stage)) {
+        replaceWithGame(stage);
     }
-    replaceWithGame(stage);
 }
 
 } // namespace aerilo

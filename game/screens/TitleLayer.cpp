@@ -20,9 +20,11 @@
 #include "play/GameMode.h"
 #include "play/GameScene.h"
 #include "screens/HelpLayer.h"
+#include "screens/LoadingToGame.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/ModalLayer.h"
 #include "screens/PauseLayer.h"
+#include "screens/ShareText.h"
 #include "screens/StageSelectLayer.h"
 #include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
@@ -34,9 +36,6 @@
 namespace aerilo {
 
 namespace {
-
-constexpr const char* STORE_LINK =
-    "https://play.google.com/store/apps/details?id=jp.co.velmor.Aerilo";
 
 int nowInSeconds() {
     return static_cast<int>(std::time(nullptr));
@@ -278,25 +277,12 @@ void TitleLayer::close(StageSelectLayer*) {
 }
 
 void TitleLayer::gameStart(int stage) {
-    PauseLayer* loading = PauseLayer::create(
-        [stage] {
-            if (GameScene* game = GameScene::sceneWithGameMode(GameModeNormal, stage)) {
-                nimbus::Director::getInstance().replaceScene(
-                    nimbus::TransitionFade::create(0.8f, game));
-            }
-        },
-        true);
-    if (loading == nullptr) {
-        return;
-    }
-    NativeInterface::onSceneEnter(ScenePause);
-    SoundManager::getInstance().stopBackgroundMusic();
-    addChild(loading, TAG_LOADING, TAG_LOADING);
+    openLoadingToGame(this, TAG_LOADING, stage);
 }
 
 std::string TitleLayer::shareMessage() {
     return std::string("どこまでいける!?雲に乗って難関ステージを制覇しろ！翔雲丸！！") +
-           "\n#Velmor #ヴェルモア #翔雲丸" + "\n【Storeはコチラ☆】" + STORE_LINK;
+           shareTextTail();
 }
 
 void TitleLayer::tweet(const std::string& imagePath) {
