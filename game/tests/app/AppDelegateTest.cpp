@@ -4,8 +4,8 @@
 #include "play/GameScene.h"
 #include "screens/TitleLayer.h"
 #include "store/PrivateUserDefault.h"
-#include "support/GameFixture.h"
 #include "support/LogCapture.h"
+#include "tests/support/GameFixture.h"
 
 #include <array>
 #include <fstream>

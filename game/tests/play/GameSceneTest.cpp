@@ -5,7 +5,6 @@
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/Menu.h"
-#include "platform/RecordingShell.h"
 #include "play/GameEvents.h"
 #include "play/GameLayer.h"
 #include "play/InputLayer.h"
@@ -14,7 +13,8 @@
 #include "play/stage/StageLayer.h"
 #include "screens/MeterSprite.h"
 #include "screens/PauseLayer.h"
-#include "support/GameFixture.h"
+#include "tests/platform/RecordingShell.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/MeterSprite.h"
 #include "screens/ModalLayer.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "sound/FadeOutSE.h"
 #include "sound/PlayBGM.h"
 #include "sound/PlaySE.h"
-#include "sound/SoundFixture.h"
+#include "tests/sound/SoundFixture.h"
 
 #include <functional>
 #include <gmock/gmock.h>

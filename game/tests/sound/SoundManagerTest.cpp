@@ -1,6 +1,6 @@
 #include "sound/SoundManager.h"
 
-#include "sound/SoundFixture.h"
+#include "tests/sound/SoundFixture.h"
 
 #include <functional>
 #include <gmock/gmock.h>

@@ -9,11 +9,11 @@
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/io/UserDefault.h"
 #include "sound/SoundManager.h"
-#include "support/LoggedErrorCheck.h"
 #include "support/TempDirectory.h"
+#include "tests/support/LoggedErrorCheck.h"
 
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 

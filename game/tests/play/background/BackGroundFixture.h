@@ -6,7 +6,7 @@
 #include "nimbus/scene/Scene.h"
 #include "play/GameEvents.h"
 #include "play/stage/BackGroundLayer.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "nimbus/core/Director.h"
-#include "platform/RecordingShell.h"
 #include "play/GameScene.h"
 #include "screens/ClearLayer.h"
 #include "store/PrivateUserDefault.h"
-#include "support/GameFixture.h"
+#include "tests/platform/RecordingShell.h"
+#include "tests/support/GameFixture.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "nimbus/scene/Scene.h"
 #include "play/GameEvents.h"
 #include "play/GameScene.h"
-#include "play/stage/StageEventLog.h"
-#include "support/GameFixture.h"
+#include "tests/play/stage/StageEventLog.h"
+#include "tests/support/GameFixture.h"
 
 #include <cstdint>
 #include <cstdlib>

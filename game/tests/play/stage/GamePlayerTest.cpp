@@ -6,7 +6,7 @@
 #include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/SpriteFrameCache.h"
 #include "play/GameEvents.h"
-#include "play/stage/StageFixture.h"
+#include "tests/play/stage/StageFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/io/UserDefault.h"
 #include "nimbus/scene/SpriteFrameCache.h"
-#include "play/stage/TestMapFile.h"
 #include "sound/SoundManager.h"
 #include "support/DirectorFixture.h"
 #include "support/TempDirectory.h"
+#include "tests/play/stage/TestMapFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "nimbus/scene/Sprite.h"
 #include "nimbus/tiled/TMXTiledMap.h"
 #include "play/stage/GamePlayer.h"
-#include "play/stage/StageFixture.h"
 #include "play/stage/StageLayer.h"
 #include "store/PrivateUserDefault.h"
+#include "tests/play/stage/StageFixture.h"
 
 #include <gtest/gtest.h>
 

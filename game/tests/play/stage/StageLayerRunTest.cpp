@@ -1,9 +1,9 @@
 #include "nimbus/tiled/TMXTiledMap.h"
 #include "play/GameEvents.h"
 #include "play/stage/GameEnemy.h"
-#include "play/stage/StageRunFixture.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
+#include "tests/play/stage/StageRunFixture.h"
 
 #include <gtest/gtest.h>
 

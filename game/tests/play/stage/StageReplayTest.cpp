@@ -3,9 +3,9 @@
 #include "play/GameLayer.h"
 #include "play/GameScene.h"
 #include "play/stage/GamePlayer.h"
-#include "play/stage/StageEventLog.h"
 #include "play/stage/StageLayer.h"
-#include "support/GameFixture.h"
+#include "tests/play/stage/StageEventLog.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <filesystem>

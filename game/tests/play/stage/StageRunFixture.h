@@ -2,9 +2,9 @@
 
 #include "nimbus/core/Director.h"
 #include "play/stage/GamePlayer.h"
-#include "play/stage/StageEventLog.h"
-#include "play/stage/StageFixture.h"
 #include "play/stage/StageLayer.h"
+#include "tests/play/stage/StageEventLog.h"
+#include "tests/play/stage/StageFixture.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "play/stage/TestMapFile.h"
+#include "tests/play/stage/TestMapFile.h"
 
 #include <cmath>
 #include <fstream>

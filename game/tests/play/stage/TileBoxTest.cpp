@@ -1,6 +1,6 @@
 #include "nimbus/tiled/TMXTiledMap.h"
-#include "play/stage/StageRunFixture.h"
 #include "play/stage/TiledMapLoader.h"
+#include "tests/play/stage/StageRunFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

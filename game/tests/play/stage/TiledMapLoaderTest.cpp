@@ -2,7 +2,7 @@
 
 #include "nimbus/scene/Sprite.h"
 #include "nimbus/tiled/TMXTiledMap.h"
-#include "play/stage/StageFixture.h"
+#include "tests/play/stage/StageFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "nimbus/core/Director.h"
 #include "nimbus/scene/Menu.h"
-#include "platform/RecordingShell.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/TitleLayer.h"
-#include "support/GameFixture.h"
+#include "tests/platform/RecordingShell.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

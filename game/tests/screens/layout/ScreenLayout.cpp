@@ -1,4 +1,4 @@
-#include "screens/layout/ScreenLayout.h"
+#include "tests/screens/layout/ScreenLayout.h"
 
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/MenuItem.h"

@@ -1,11 +1,11 @@
-#include "screens/layout/ScreenLayout.h"
+#include "tests/screens/layout/ScreenLayout.h"
 
 #include "app/GameViewHelper.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/scene/Scene.h"
 #include "screens/ClearLayer.h"
 #include "screens/ScreenGallery.h"
-#include "support/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

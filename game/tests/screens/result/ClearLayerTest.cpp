@@ -4,12 +4,12 @@
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/Scene.h"
-#include "platform/RecordingShell.h"
 #include "play/GameScene.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/TitleLayer.h"
 #include "store/PrivateUserDefault.h"
-#include "support/GameFixture.h"
+#include "tests/platform/RecordingShell.h"
+#include "tests/support/GameFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "screens/ClearLayer.h"
 #include "screens/MenuItemSpriteFrame.h"
-#include "screens/stageselect/StageSelectFixture.h"
+#include "tests/screens/stageselect/StageSelectFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "nimbus/core/View.h"
 #include "nimbus/scene/Scene.h"
-#include "platform/RecordingShell.h"
 #include "screens/StageSelectLayer.h"
-#include "support/GameFixture.h"
+#include "tests/platform/RecordingShell.h"
+#include "tests/support/GameFixture.h"
 
 #include <algorithm>
 #include <string>

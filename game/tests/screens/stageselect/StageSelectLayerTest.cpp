@@ -6,9 +6,9 @@
 #include "nimbus/scene/SpriteFrameCache.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/StageSelectCard.h"
-#include "screens/stageselect/RecordingStageDelegate.h"
-#include "screens/stageselect/StageSelectFixture.h"
 #include "store/PrivateUserDefault.h"
+#include "tests/screens/stageselect/RecordingStageDelegate.h"
+#include "tests/screens/stageselect/StageSelectFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/scene/Menu.h"
 #include "nimbus/scene/MenuItemToggle.h"
-#include "platform/RecordingShell.h"
 #include "play/GameScene.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/ModalLayer.h"
 #include "screens/PauseLayer.h"
 #include "screens/StageSelectLayer.h"
 #include "store/PrivateUserDefault.h"
-#include "support/GameFixture.h"
+#include "tests/platform/RecordingShell.h"
+#include "tests/support/GameFixture.h"
 
 #include <ctime>
 #include <fstream>

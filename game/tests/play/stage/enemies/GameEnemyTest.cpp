@@ -1,6 +1,6 @@
 #include "nimbus/physics/PhysicsBody.h"
 #include "nimbus/physics/PhysicsShapePolygon.h"
-#include "play/stage/enemies/EnemyFixture.h"
+#include "tests/play/stage/enemies/EnemyFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>

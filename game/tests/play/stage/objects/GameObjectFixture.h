@@ -3,7 +3,7 @@
 #include "nimbus/base/Value.h"
 #include "nimbus/scene/Node.h"
 #include "play/stage/GameObject.h"
-#include "play/stage/StageFixture.h"
+#include "tests/play/stage/StageFixture.h"
 
 #include <cmath>
 #include <fstream>

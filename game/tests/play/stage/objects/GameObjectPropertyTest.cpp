@@ -1,4 +1,4 @@
-#include "play/stage/objects/GameObjectFixture.h"
+#include "tests/play/stage/objects/GameObjectFixture.h"
 
 #include <cmath>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "nimbus/base/RefPtr.h"
-#include "play/stage/objects/GameObjectFixture.h"
+#include "tests/play/stage/objects/GameObjectFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
