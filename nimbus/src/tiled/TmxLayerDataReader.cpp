@@ -62,29 +62,61 @@ bool TmxLayerDataReader::read(pugi::xml_node data) {
 
 bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_t>& gids) const {
     const std::size_t expected = cellCount();
-    gids.reserve(expected);
-    if (trimmedOfSpace(text).empty()) {
-        return failLength(0);
-    }
+    gids.resize(expected);
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    // One pass, a character at a time: the maps' layers are read by the
+    // thousand cells, and this is most of reading a map.
     while (true) {
-        const std::size_t comma = text.find(',');
-        const std::string_view token = trimmedOfSpace(text.substr(0, comma));
-        if (gids.size() == expected) {
+        while (at != end && isSpace(*at)) {
+            ++at;
+        }
+        const char* const start = at;
+        while (at != end && *at != ',' && !isSpace(*at)) {
+            ++at;
+        }
+        const std::string_view token(start, static_cast<std::size_t>(at - start));
+        while (at != end && isSpace(*at)) {
+            ++at;
+        }
+        if (token.empty() && at == end && count == 0) {
+            return failLength(0);
+        }
+        if (count == expected) {
             return layer_.fail("CSV data holds more than the %zu tiles of the layer", expected);
         }
-        const std::optional<std::uint32_t> gid = TmxNumbers::parseGid(token);
-        if (!gid) {
-            return layer_.fail("CSV data has a bad value \"%.*s\" at tile %zu",
-                               static_cast<int>(token.size()), token.data(), gids.size());
+        // Digits by hand: from_chars costs more than the rest of the cell.
+        std::uint64_t value = 0;
+        bool digits = !token.empty() && token.size() <= 10;
+        for (std::size_t i = 0; digits && i < token.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(token[i]) - '0';
+            digits = digit < 10;
+            value = value * 10 + digit;
         }
-        gids.push_back(*gid);
-        if (comma == std::string_view::npos) {
+        std::uint32_t gid = static_cast<std::uint32_t>(value);
+        if (!digits || value > 0xFFFFFFFFu) {
+            // Rare: a flagged gid written as a negative number, or a fault.
+            const std::optional<std::uint32_t> other = TmxNumbers::parseGid(token);
+            if (!other) {
+                return layer_.fail("CSV data has a bad value \"%.*s\" at tile %zu",
+                                   static_cast<int>(token.size()), token.data(), count);
+            }
+            gid = *other;
+        }
+        gids[count++] = gid;
+        if (at == end) {
             break;
         }
-        text.remove_prefix(comma + 1);
+        if (*at != ',') {
+            return layer_.fail("CSV data has a bad value after tile %zu", count - 1);
+        }
+        ++at;
     }
-    if (gids.size() != expected) {
-        return failLength(gids.size());
+    if (count != expected) {
+        gids.resize(count);
+        return failLength(count);
     }
     return true;
 }
