@@ -60,25 +60,45 @@ bool TmxLayerDataReader::read(pugi::xml_node data) {
     return true;
 }
 
+namespace {
+
+constexpr bool isXmlSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+} // namespace
+
 bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_t>& gids) const {
     const std::size_t expected = cellCount();
     gids.resize(expected);
     std::size_t count = 0;
     const char* at = text.data();
     const char* const end = at + text.size();
-    const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
-    // One pass, a character at a time: the maps' layers are read by the
-    // thousand cells, and this is most of reading a map.
+    // One pass, a character at a time, digits added up as they come: the
+    // maps' layers are read by the thousand cells, and this is most of
+    // reading a map.
     while (true) {
-        while (at != end && isSpace(*at)) {
+        while (at != end && isXmlSpace(*at)) {
             ++at;
         }
         const char* const start = at;
-        while (at != end && *at != ',' && !isSpace(*at)) {
+        std::uint64_t value = 0;
+        while (at != end && static_cast<unsigned char>(*at - '0') < 10 && at - start < 11) {
+            value = value * 10 + static_cast<unsigned>(*at - '0');
             ++at;
         }
-        const std::string_view token(start, static_cast<std::size_t>(at - start));
-        while (at != end && isSpace(*at)) {
+        const char* tokenEnd = at;
+        const bool plain =
+            at != start && value <= 0xFFFFFFFFu && (at == end || *at == ',' || isXmlSpace(*at));
+        if (!plain) {
+            // Rare: a flagged gid written as a negative number, or a fault.
+            while (tokenEnd != end && *tokenEnd != ',' && !isXmlSpace(*tokenEnd)) {
+                ++tokenEnd;
+            }
+        }
+        const std::string_view token(start, static_cast<std::size_t>(tokenEnd - start));
+        at = tokenEnd;
+        while (at != end && isXmlSpace(*at)) {
             ++at;
         }
         if (token.empty() && at == end && count == 0) {
@@ -87,25 +107,16 @@ bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_
         if (count == expected) {
             return layer_.fail("CSV data holds more than the %zu tiles of the layer", expected);
         }
-        // Digits by hand: from_chars costs more than the rest of the cell.
-        std::uint64_t value = 0;
-        bool digits = !token.empty() && token.size() <= 10;
-        for (std::size_t i = 0; digits && i < token.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(token[i]) - '0';
-            digits = digit < 10;
-            value = value * 10 + digit;
-        }
-        std::uint32_t gid = static_cast<std::uint32_t>(value);
-        if (!digits || value > 0xFFFFFFFFu) {
-            // Rare: a flagged gid written as a negative number, or a fault.
-            const std::optional<std::uint32_t> other = TmxNumbers::parseGid(token);
-            if (!other) {
+        if (plain) {
+            gids[count++] = static_cast<std::uint32_t>(value);
+        } else {
+            const std::optional<std::uint32_t> gid = TmxNumbers::parseGid(token);
+            if (!gid) {
                 return layer_.fail("CSV data has a bad value \"%.*s\" at tile %zu",
                                    static_cast<int>(token.size()), token.data(), count);
             }
-            gid = *other;
+            gids[count++] = *gid;
         }
-        gids[count++] = gid;
         if (at == end) {
             break;
         }
