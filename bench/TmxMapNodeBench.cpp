@@ -10,6 +10,7 @@
 #include "nimbus/tiled/TMXTiledMap.h"
 #include "nimbus/tiled/TmxParser.h"
 #include "support/StageMapFixture.h"
+#include "support/TmxParseEach.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -85,15 +86,9 @@ nimbus::Node* buildStage(benchmark::State& state) {
 // The reader alone on the same files: what the nodes add is the difference.
 void BM_ParseStageMaps(benchmark::State& state) {
     const Stage& stage = Stage::get();
-    const nimbus::TmxParser parser;
     for (auto _ : state) {
-        for (const std::string& name : stage.names()) {
-            std::optional<nimbus::TmxMap> map = parser.parseFile(name);
-            if (!map) {
-                state.SkipWithError("a map did not load");
-                return;
-            }
-            benchmark::DoNotOptimize(map);
+        if (!bench::parseEach(state, nimbus::TmxParser(), stage.names())) {
+            return;
         }
     }
     state.SetItemsProcessed(state.iterations() * MAP_COUNT);

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace aerilo::desktop {
 
@@ -53,6 +54,19 @@ bool setUpFiles(const HostOptions& options) {
     return true;
 }
 
+// Without a display SDL falls back to a video driver that draws nowhere; a
+// window nobody can see would wait for input without end. Such a driver is
+// only right when SDL_VIDEODRIVER asks for it by name.
+bool windowCanBeSeen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) {
+        return false;
+    }
+    const std::string_view name = driver;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (name != "offscreen" && name != "dummy") || (asked && name == asked);
+}
+
 // The window's target, or the software surface when headless.
 std::unique_ptr<nimbus::RenderTarget> createTarget(const HostOptions& options,
                                                    nimbus::WindowTarget** window) {
@@ -63,6 +77,13 @@ std::unique_ptr<nimbus::RenderTarget> createTarget(const HostOptions& options,
     }
     std::unique_ptr<nimbus::WindowTarget> target = nimbus::WindowTarget::create(
         TITLE, options.width, options.height, frame.width, frame.height);
+    if (target && !windowCanBeSeen()) {
+        NIMBUS_LOG_ERROR(TAG,
+                         "there is no display to show a window on (SDL's video driver is "
+                         "\"%s\"); run with --headless, for example --headless --frames 600",
+                         SDL_GetCurrentVideoDriver());
+        return nullptr;
+    }
     *window = target.get();
     return target;
 }

@@ -8,7 +8,7 @@ file(MAKE_DIRECTORY "${WORK}")
 # aerilo <args...> in WORK; sets code, out and err.
 function(run_aerilo)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
             "${AERILO}" ${ARGN} --data-dir "${WORK}/data"
         WORKING_DIRECTORY "${WORK}"
         RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
@@ -185,6 +185,11 @@ elseif(CASE STREQUAL "refusals")
     expect_code(2 "a missing resources folder")
     expect_text("${err}" "--resources 'no-such-folder' is not a folder"
         "a missing resources folder")
+    # Asked for a window where there is no display: said so, not run unseen.
+    run_aerilo(--frames 5)
+    expect_code(1 "a window without a display")
+    expect_text("${err}" "no display to show a window on" "a window without a display")
+    expect_text("${err}" "--headless" "a window without a display")
     file(WRITE "${WORK}/bad.txt" "1 began 10 10\n2 pressed 10 10\n")
     run_aerilo(--headless --replay bad.txt)
     expect_code(2 "a malformed replay")

@@ -130,7 +130,7 @@ void SdlRenderer::submit(SDL_Texture* texture, const Texture2D* image, std::size
         // Too thin to cover a pixel centre: nothing to draw.
         if (quad->destination.w > 0 && quad->destination.h > 0 &&
             SDL_RenderCopyEx(target_->getSdlRenderer(), texture, &quad->source, &quad->destination,
-                             0.0, nullptr, quad->flip) != 0) {
+                             quad->angle, nullptr, quad->flip) != 0) {
             NIMBUS_LOG_ERROR(TAG, "cannot draw a quad: %s", SDL_GetError());
         }
         next += 6;

@@ -77,15 +77,24 @@ std::optional<UprightQuad> UprightQuad::find(const SDL_Vertex* six, int textureW
         (missing != 0b1001 && missing != 0b0110)) {
         return std::nullopt;
     }
-    // u may change only across, v only downwards.
-    if (!same(texCoord[0].x, texCoord[2].x) || !same(texCoord[1].x, texCoord[3].x) ||
-        !same(texCoord[0].y, texCoord[1].y) || !same(texCoord[2].y, texCoord[3].y)) {
+    // u may change only across and v only downwards, or, for a picture
+    // turned over its diagonal, u only downwards and v only across.
+    const bool upright = same(texCoord[0].x, texCoord[2].x) && same(texCoord[1].x, texCoord[3].x) &&
+                         same(texCoord[0].y, texCoord[1].y) && same(texCoord[2].y, texCoord[3].y);
+    const bool transposed =
+        !upright && same(texCoord[0].x, texCoord[1].x) && same(texCoord[2].x, texCoord[3].x) &&
+        same(texCoord[0].y, texCoord[2].y) && same(texCoord[1].y, texCoord[3].y);
+    if (!upright && !transposed) {
         return std::nullopt;
     }
+    // The picture's corners: u0 v0 at the frame's top-left, u1 across the
+    // picture from it, v1 down it.
+    const SDL_FPoint& uEnd = upright ? texCoord[1] : texCoord[2];
+    const SDL_FPoint& vEnd = upright ? texCoord[2] : texCoord[1];
     const auto u0 = wholePixels(texCoord[0].x, textureWidth);
-    const auto u1 = wholePixels(texCoord[1].x, textureWidth);
+    const auto u1 = wholePixels(uEnd.x, textureWidth);
     const auto v0 = wholePixels(texCoord[0].y, textureHeight);
-    const auto v1 = wholePixels(texCoord[2].y, textureHeight);
+    const auto v1 = wholePixels(vEnd.y, textureHeight);
     if (!u0 || !u1 || !v0 || !v1 || *u0 == *u1 || *v0 == *v1) {
         return std::nullopt;
     }
@@ -98,8 +107,34 @@ std::optional<UprightQuad> UprightQuad::find(const SDL_Vertex* six, int textureW
     const int x0 = firstCentreFrom(left), x1 = firstCentreFrom(right);
     const int y0 = firstCentreFrom(top), y1 = firstCentreFrom(bottom);
     quad.destination = {x0, y0, x1 - x0, y1 - y0};
-    quad.flip = static_cast<SDL_RendererFlip>((*u0 > *u1 ? SDL_FLIP_HORIZONTAL : 0) |
-                                              (*v0 > *v1 ? SDL_FLIP_VERTICAL : 0));
+    // Where u and v fall rather than grow, the picture is mirrored along them.
+    const bool uFalls = *u0 > *u1;
+    const bool vFalls = *v0 > *v1;
+    if (upright) {
+        quad.flip = static_cast<SDL_RendererFlip>((uFalls ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (vFalls ? SDL_FLIP_VERTICAL : 0));
+    } else {
+        // Over the diagonal is mirrored top to bottom, then turned a quarter
+        // clockwise; SDL mirrors the source before it turns it. Mirrored
+        // across the frame as well (v falls across it) takes the mirror away,
+        // mirrored down it (u falls down it) adds one left to right.
+        int flip = SDL_FLIP_VERTICAL;
+        if (vFalls) {
+            flip ^= SDL_FLIP_VERTICAL;
+        }
+        if (uFalls) {
+            flip ^= SDL_FLIP_HORIZONTAL;
+        }
+        quad.flip = static_cast<SDL_RendererFlip>(flip);
+        // Turned about its centre, the picture's box must share the frame
+        // rectangle's centre on whole pixels.
+        const int w = quad.destination.w, h = quad.destination.h;
+        if ((w - h) % 2 != 0) {
+            return std::nullopt;
+        }
+        quad.destination = {x0 + (w - h) / 2, y0 + (h - w) / 2, h, w};
+        quad.angle = 90.0;
+    }
     quad.color = six[0].color;
     return quad;
 }

@@ -60,31 +60,74 @@ bool TmxLayerDataReader::read(pugi::xml_node data) {
     return true;
 }
 
+namespace {
+
+constexpr bool isXmlSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+} // namespace
+
 bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_t>& gids) const {
     const std::size_t expected = cellCount();
-    gids.reserve(expected);
-    if (trimmedOfSpace(text).empty()) {
-        return failLength(0);
-    }
+    gids.resize(expected);
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    // One pass, a character at a time, digits added up as they come: the
+    // maps' layers are read by the thousand cells, and this is most of
+    // reading a map.
     while (true) {
-        const std::size_t comma = text.find(',');
-        const std::string_view token = trimmedOfSpace(text.substr(0, comma));
-        if (gids.size() == expected) {
+        while (at != end && isXmlSpace(*at)) {
+            ++at;
+        }
+        const char* const start = at;
+        std::uint64_t value = 0;
+        while (at != end && static_cast<unsigned char>(*at - '0') < 10 && at - start < 11) {
+            value = value * 10 + static_cast<unsigned>(*at - '0');
+            ++at;
+        }
+        const char* tokenEnd = at;
+        const bool plain =
+            at != start && value <= 0xFFFFFFFFu && (at == end || *at == ',' || isXmlSpace(*at));
+        if (!plain) {
+            // Rare: a flagged gid written as a negative number, or a fault.
+            while (tokenEnd != end && *tokenEnd != ',' && !isXmlSpace(*tokenEnd)) {
+                ++tokenEnd;
+            }
+        }
+        const std::string_view token(start, static_cast<std::size_t>(tokenEnd - start));
+        at = tokenEnd;
+        while (at != end && isXmlSpace(*at)) {
+            ++at;
+        }
+        if (token.empty() && at == end && count == 0) {
+            return failLength(0);
+        }
+        if (count == expected) {
             return layer_.fail("CSV data holds more than the %zu tiles of the layer", expected);
         }
-        const std::optional<std::uint32_t> gid = TmxNumbers::parseGid(token);
-        if (!gid) {
-            return layer_.fail("CSV data has a bad value \"%.*s\" at tile %zu",
-                               static_cast<int>(token.size()), token.data(), gids.size());
+        if (plain) {
+            gids[count++] = static_cast<std::uint32_t>(value);
+        } else {
+            const std::optional<std::uint32_t> gid = TmxNumbers::parseGid(token);
+            if (!gid) {
+                return layer_.fail("CSV data has a bad value \"%.*s\" at tile %zu",
+                                   static_cast<int>(token.size()), token.data(), count);
+            }
+            gids[count++] = *gid;
         }
-        gids.push_back(*gid);
-        if (comma == std::string_view::npos) {
+        if (at == end) {
             break;
         }
-        text.remove_prefix(comma + 1);
+        if (*at != ',') {
+            return layer_.fail("CSV data has a bad value after tile %zu", count - 1);
+        }
+        ++at;
     }
-    if (gids.size() != expected) {
-        return failLength(gids.size());
+    if (count != expected) {
+        gids.resize(count);
+        return failLength(count);
     }
     return true;
 }

@@ -19,6 +19,12 @@ const TmxObjectGroup* TmxMap::findObjectGroup(const std::string& name) const {
     return found == objectGroups.end() ? nullptr : &*found;
 }
 
+const TmxImageLayer* TmxMap::findImageLayer(const std::string& name) const {
+    const auto found = std::find_if(imageLayers.begin(), imageLayers.end(),
+                                    [&](const TmxImageLayer& layer) { return layer.name == name; });
+    return found == imageLayers.end() ? nullptr : &*found;
+}
+
 const TmxTileset* TmxMap::findTileset(std::uint32_t gid) const {
     const std::uint32_t tileId = TmxGid::tileId(gid);
     // The set that holds a tile is the last one starting at or before it.

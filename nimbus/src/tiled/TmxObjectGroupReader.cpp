@@ -1,10 +1,10 @@
 #include "TmxObjectGroupReader.h"
 
 #include "TmxAttributes.h"
+#include "TmxObjectReader.h"
 #include "TmxPropertyReader.h"
 
 #include <iterator>
-#include <string_view>
 
 namespace nimbus {
 
@@ -12,11 +12,8 @@ std::optional<TmxObjectGroup> TmxObjectGroupReader::read(pugi::xml_node element)
     const TmxAttributes attributes(element, file_);
     TmxObjectGroup group;
     group.name = attributes.readText("name");
-    if (!attributes.readFlag("visible", group.visible) ||
-        !attributes.readFloat("opacity", group.opacity) ||
-        !attributes.readFloat("offsetx", group.offsetX) ||
-        !attributes.readFloat("offsety", group.offsetY) ||
-        !TmxPropertyReader::read(element, file_, group.properties)) {
+    // Its place (offsets, opacity, visibility) is read with the group layers around it.
+    if (!TmxPropertyReader::read(element, file_, group.properties)) {
         return std::nullopt;
     }
     const auto objects = element.children("object");
@@ -31,45 +28,12 @@ std::optional<TmxObjectGroup> TmxObjectGroupReader::read(pugi::xml_node element)
 }
 
 bool TmxObjectGroupReader::readObject(pugi::xml_node element, TmxObject& object) const {
-    const TmxAttributes attributes(element, file_);
-    bool ok = true;
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name == "x") {
-            ok = attributes.parse(attribute, object.x);
-        } else if (name == "y") {
-            ok = attributes.parse(attribute, object.y);
-        } else if (name == "width") {
-            ok = attributes.parse(attribute, object.width);
-        } else if (name == "height") {
-            ok = attributes.parse(attribute, object.height);
-        } else if (name == "id") {
-            ok = attributes.parse(attribute, object.id);
-        } else if (name == "gid") {
-            ok = attributes.parse(attribute, object.gid);
-        } else if (name == "name") {
-            object.name = attribute.value();
-        } else if (name == "type") {
-            object.type = attribute.value();
-        } else if (name == "class") {
-            object.className = attribute.value();
-        } else if (name == "rotation") {
-            ok = attributes.parse(attribute, object.rotation);
-        } else if (name == "visible") {
-            ok = attributes.parse(attribute, object.visible);
-        } else if (name == "template") {
-            // A template keeps the object's attributes in another file.
-            return attributes.fail("object templates are not supported; export the map with "
-                                   "templates detached");
-        }
-        if (!ok) {
+    if (const pugi::xml_attribute source = element.attribute("template")) {
+        if (!templates_.apply(TmxAttributes(element, file_), source.value(), object)) {
             return false;
         }
     }
-    if (object.type.empty()) {
-        object.type = object.className;
-    }
-    return TmxPropertyReader::read(element, file_, object.properties);
+    return TmxObjectReader(file_).read(element, object);
 }
 
 } // namespace nimbus

@@ -24,6 +24,25 @@ ValueMap withAttributes(ValueMap values, const TmxMap& map, const TmxObject& obj
     values.insert_or_assign("name", Value(object.name));
     values.insert_or_assign("id", Value(object.id));
     values.insert_or_assign("rotation", Value(object.rotation));
+    if (object.shape == TmxObject::Shape::RECTANGLE) {
+        return values;
+    }
+    values.insert_or_assign("shape", Value(TmxObject::shapeName(object.shape)));
+    if (!object.points.empty()) {
+        ValueVector points;
+        points.reserve(object.points.size());
+        for (const TmxObject::Point& point : object.points) {
+            // From the object's TMX position, which is ("x", "y" + "height"), y up.
+            ValueMap corner;
+            corner.insert_or_assign("x", Value(point.x / contentScaleFactor));
+            corner.insert_or_assign("y", Value(-point.y / contentScaleFactor));
+            points.emplace_back(std::move(corner));
+        }
+        values.insert_or_assign("points", Value(std::move(points)));
+    }
+    if (object.shape == TmxObject::Shape::TEXT) {
+        values.insert_or_assign("text", Value(object.text));
+    }
     return values;
 }
 

@@ -1,5 +1,6 @@
 #include "TmxTilesetReader.h"
 
+#include "TmxImageReader.h"
 #include "TmxPropertyReader.h"
 #include "TmxXmlLoader.h"
 #include "nimbus/tiled/TmxGid.h"
@@ -30,20 +31,31 @@ std::optional<TmxTileset> TmxTilesetReader::read(pugi::xml_node element) const {
                         attributes.readText("firstgid").c_str(), LAST_TILE_ID);
         return std::nullopt;
     }
+    const std::uint32_t firstGid = tileset.firstGid;
     const bool ok = attributes.has("source") ? readExternal(attributes, tileset)
                                              : readContent(element, mapPath_, tileset);
     if (!ok) {
+        return std::nullopt;
+    }
+    tileset.firstGid = firstGid;
+    if (!fitsFromFirstGid(attributes, tileset)) {
         return std::nullopt;
     }
     return tileset;
 }
 
 bool TmxTilesetReader::readExternal(const TmxAttributes& reference, TmxTileset& tileset) const {
-    const std::string path = resolve(reference, reference.readText("source"), mapPath_, "source");
+    const std::string path =
+        paths_.resolve(reference, reference.readText("source"), mapPath_, "source");
     if (path.empty()) {
         return false;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = files_.getDataFromFile(path);
+    auto& cached = paths_.cache().tilesets;
+    if (const auto found = cached.find(path); found != cached.end()) {
+        tileset = found->second;
+        return true;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = paths_.files().getDataFromFile(path);
     if (!bytes) {
         return reference.fail("cannot read tileset file \"%s\"", path.c_str());
     }
@@ -52,7 +64,11 @@ bool TmxTilesetReader::readExternal(const TmxAttributes& reference, TmxTileset& 
         return false;
     }
     tileset.sourcePath = path;
-    return readContent(document.document_element(), path, tileset);
+    if (!readContent(document.document_element(), path, tileset)) {
+        return false;
+    }
+    cached.emplace(path, tileset);
+    return true;
 }
 
 bool TmxTilesetReader::readContent(pugi::xml_node element, const std::string& file,
@@ -77,27 +93,22 @@ bool TmxTilesetReader::readContent(pugi::xml_node element, const std::string& fi
             return false;
         }
     }
-    const pugi::xml_node image = element.child("image");
-    if (!image) {
+    const pugi::xml_node imageElement = element.child("image");
+    if (!imageElement) {
         return attributes.fail("no <image>: tilesets of single images are not supported");
     }
-    return readImage(attributes, image, file, tileset) && completeGrid(attributes, tileset) &&
-           readTileProperties(element, file, tileset);
-}
-
-bool TmxTilesetReader::readImage(const TmxAttributes& owner, pugi::xml_node image,
-                                 const std::string& file, TmxTileset& tileset) const {
-    const TmxAttributes attributes(image, file);
-    tileset.imageSource = attributes.readText("source");
-    if (tileset.imageSource.empty()) {
-        return attributes.fail("no source: embedded image data is not supported");
-    }
-    if (!attributes.readInt("width", tileset.imageWidth, 0) ||
-        !attributes.readInt("height", tileset.imageHeight, 0)) {
+    // Without a tile count the picture's size gives it.
+    TmxImage image;
+    if (!TmxImageReader(paths_).read(attributes, imageElement, file, !attributes.has("tilecount"),
+                                     image)) {
         return false;
     }
-    tileset.imagePath = resolve(owner, tileset.imageSource, file, "image");
-    return !tileset.imagePath.empty();
+    tileset.imageSource = std::move(image.source);
+    tileset.imagePath = std::move(image.path);
+    tileset.imageWidth = image.width;
+    tileset.imageHeight = image.height;
+    tileset.transparentColor = image.transparentColor;
+    return completeGrid(attributes, tileset) && readTileProperties(element, file, tileset);
 }
 
 bool TmxTilesetReader::completeGrid(const TmxAttributes& owner, TmxTileset& tileset) {
@@ -110,18 +121,24 @@ bool TmxTilesetReader::completeGrid(const TmxAttributes& owner, TmxTileset& tile
     if (tileset.columns == 0 && tileset.imageWidth > 0) {
         tileset.columns = static_cast<int>(fits(tileset.imageWidth, tileset.tileWidth));
     }
-    std::int64_t tileCount = tileset.tileCount;
     if (!owner.has("tilecount")) {
-        if (tileset.imageWidth == 0 || tileset.imageHeight == 0) {
-            return owner.fail("neither tilecount nor the image size is given");
+        const std::int64_t tileCount =
+            std::int64_t{tileset.columns} * fits(tileset.imageHeight, tileset.tileHeight);
+        if (tileCount > std::int64_t{LAST_TILE_ID}) {
+            return owner.fail("the picture holds %lld tiles, more than gids can number",
+                              static_cast<long long>(tileCount));
         }
-        tileCount = tileset.columns * fits(tileset.imageHeight, tileset.tileHeight);
+        tileset.tileCount = static_cast<int>(tileCount);
     }
+    return true;
+}
+
+bool TmxTilesetReader::fitsFromFirstGid(const TmxAttributes& owner, const TmxTileset& tileset) {
+    const std::int64_t tileCount = tileset.tileCount;
     if (tileCount > 0 && tileCount - 1 > std::int64_t{LAST_TILE_ID - tileset.firstGid}) {
         return owner.fail("%lld tiles from gid %u run past the last gid %u",
                           static_cast<long long>(tileCount), tileset.firstGid, LAST_TILE_ID);
     }
-    tileset.tileCount = static_cast<int>(tileCount);
     return true;
 }
 
@@ -145,24 +162,6 @@ bool TmxTilesetReader::readTileProperties(pugi::xml_node element, const std::str
         }
     }
     return true;
-}
-
-std::string TmxTilesetReader::resolve(const TmxAttributes& owner, const std::string& path,
-                                      const std::string& file, const char* what) const {
-    if (path.empty()) {
-        owner.fail("%s with an empty path", what);
-        return {};
-    }
-    std::string full = files_.fullPathFromRelativeFile(path, file);
-    if (full.empty()) {
-        owner.fail("%s \"%s\" lies outside the resources root", what, path.c_str());
-        return {};
-    }
-    if (!files_.isFileExist(full)) {
-        owner.fail("%s file \"%s\" not found (looked for %s)", what, path.c_str(), full.c_str());
-        return {};
-    }
-    return full;
 }
 
 } // namespace nimbus

@@ -203,8 +203,34 @@ INSTANTIATE_TEST_SUITE_P(
                "layer \"block\": opacity=\"half\" is not a number"},
         BadXml{"ObjectGidBeyondTilesets", mapXml(SIZE, TILESET + objectXml(R"(gid="2147483657")")),
                "object 1 has gid 2147483657 (tile 9), beyond every tileset"},
-        BadXml{"ObjectTemplate", mapXml(SIZE, TILESET + objectXml(R"(template="enemy.tx")")),
-               "object templates are not supported"},
+        BadXml{"MissingTemplate", mapXml(SIZE, TILESET + objectXml(R"(template="enemy.tx")")),
+               "object 1: template file \"enemy.tx\" not found"},
+        BadXml{"TemplateNotATemplate",
+               mapXml(SIZE, TILESET + objectXml(R"(template="tilesets/terrain.tsx")")),
+               "the root element is <tileset>, not <template>"},
+        BadXml{"PolygonPointNotXY", mapXml(SIZE, TILESET + R"(<objectgroup name="g"><object id="3">
+                          <polygon points="0,0 10;5"/></object></objectgroup>)"),
+               "object 3: polygon point \"10;5\" is not written x,y"},
+        BadXml{"GroupsNestedTooDeep",
+               mapXml(
+                   SIZE,
+                   TILESET +
+                       [] {
+                           std::string groups;
+                           for (int i = 0; i < 1000; ++i) {
+                               groups.insert(0, "<group>");
+                               groups += "</group>";
+                           }
+                           return groups;
+                       }()),
+               "group layers nested deeper than 32"},
+        BadXml{"GroupOpacityNotANumber",
+               mapXml(SIZE, TILESET + R"(<group name="g" opacity="most"/>)"),
+               "group \"g\": opacity=\"most\" is not a number"},
+        BadXml{"TransNotAColour",
+               mapXml(SIZE, R"(<tileset firstgid="1" name="t" tilewidth="80" tileheight="80"
+                        tilecount="8"><image source="tiles.png" trans="pink"/></tileset>)"),
+               "trans=\"pink\" is not a colour written rrggbb"},
         BadXml{"ObjectXNotANumber", mapXml(SIZE, TILESET + objectXml(R"(x="12px")")),
                "object 1: x=\"12px\" is not a number"},
         BadXml{"UnknownPropertyType",
@@ -235,10 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                mapXml(SIZE, R"(<tileset firstgid="1" tilewidth="80" tileheight="80"
                                 tilecount="8"/>)"),
                "no <image>: tilesets of single images are not supported"},
-        BadXml{"TilesetWithoutTileCountOrImageSize",
+        BadXml{"TilesetSizeFromAFileThatIsNoPicture",
                mapXml(SIZE, R"(<tileset firstgid="1" name="t" tilewidth="80" tileheight="80"
-                                columns="4"><image source="tiles.png"/></tileset>)"),
-               "tileset \"t\": neither tilecount nor the image size is given"},
+                        columns="4"><image source="node/not_an_image.png"/></tileset>)"),
+               "tileset \"t\": image \"node/not_an_image.png\" gives no size and is not a PNG, "
+               "GIF, BMP or JPEG picture whose size can be read"},
         BadXml{"TilesetRunsPastTheLastGid",
                mapXml(SIZE, R"(<tileset firstgid="268435450" tilewidth="80" tileheight="80"
                                 tilecount="8"><image source="tiles.png"/></tileset>)"),

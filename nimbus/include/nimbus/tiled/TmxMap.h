@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nimbus/base/Value.h"
+#include "nimbus/tiled/TmxImageLayer.h"
 #include "nimbus/tiled/TmxObjectGroup.h"
 #include "nimbus/tiled/TmxTileLayer.h"
 #include "nimbus/tiled/TmxTileset.h"
@@ -11,7 +12,9 @@
 
 namespace nimbus {
 
-// An orthogonal Tiled map as read from a TMX file, before any node is made of it.
+// An orthogonal Tiled map as read from a TMX file, before any node is made of
+// it. Group layers are flattened: the layers inside them stand in these lists
+// in the order of the file, as if they were at the top.
 struct TmxMap {
     // The full path of the .tmx file.
     std::string path;
@@ -25,8 +28,10 @@ struct TmxMap {
 
     // Sorted by firstGid.
     std::vector<TmxTileset> tilesets;
-    // Both in the order of the file, which is also their drawing order.
+    // Each in the order of the file; tile and image layers are drawn by
+    // their drawOrder, which is that order across both lists.
     std::vector<TmxTileLayer> tileLayers;
+    std::vector<TmxImageLayer> imageLayers;
     std::vector<TmxObjectGroup> objectGroups;
 
     int pixelWidth() const { return width * tileWidth; }
@@ -35,6 +40,7 @@ struct TmxMap {
     // The first of that name, or nullptr.
     const TmxTileLayer* findTileLayer(const std::string& name) const;
     const TmxObjectGroup* findObjectGroup(const std::string& name) const;
+    const TmxImageLayer* findImageLayer(const std::string& name) const;
     // The tileset holding a tile id (flag bits are ignored), or nullptr.
     const TmxTileset* findTileset(std::uint32_t gid) const;
 };

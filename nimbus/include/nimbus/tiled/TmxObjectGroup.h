@@ -8,7 +8,8 @@
 
 namespace nimbus {
 
-// An object group with its objects in the order of the file.
+// An object group with its objects in the order of the file. Inside group
+// layers the offsets, opacity and visibility of the groups are folded in.
 struct TmxObjectGroup {
     std::string name;
     bool visible = true;

@@ -11,6 +11,10 @@ namespace nimbus {
 //   "x" = x / scale, "y" = (map height in pixels - y - height) / scale,
 //   "width", "height" = size / scale, "gid" = the gid with its flag bits as
 //   unsigned decimal text (tile objects only), "type", "name", "id", "rotation".
+// Objects that are not rectangles also get "shape" ("ellipse", "point",
+// "polygon", "polyline" or "text"); polygons and polylines "points", a list of
+// maps of "x" and "y": each corner in points from the object's TMX position,
+// which is ("x", "y" + "height"), y up; text objects "text", what they say.
 // An attribute wins over a custom property of the same name.
 ValueMap makeTmxObjectValueMap(const TmxMap& map, const TmxObject& object,
                                float contentScaleFactor);

@@ -9,7 +9,8 @@
 namespace nimbus {
 
 // A tile layer as the file holds it. Cells run row by row from the top-left
-// corner, rows counted downward; a cell of id 0 is empty.
+// corner, rows counted downward; a cell of id 0 is empty. Inside group layers
+// the offsets, opacity and visibility of the groups are already folded in.
 struct TmxTileLayer {
     std::string name;
     int width = 0;
@@ -20,6 +21,9 @@ struct TmxTileLayer {
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     ValueMap properties;
+    // The layer's place among the map's tile and image layers, which is the
+    // order they are drawn in.
+    int drawOrder = 0;
 
     // Tile ids without their flag bits, and the TmxGid::FLIP_* bits of each cell.
     std::vector<std::uint32_t> tileIds;

@@ -3,6 +3,7 @@
 #include "nimbus/base/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -25,8 +26,11 @@ struct TmxTileset {
     // The image as the file names it, and its full path inside the resources root.
     std::string imageSource;
     std::string imagePath;
+    // As written, or read from the picture when the file gives none.
     int imageWidth = 0;
     int imageHeight = 0;
+    // The colour keyed out of the picture when it loads, 0xRRGGBB.
+    std::optional<std::uint32_t> transparentColor;
 
     // The full path of the .tsx file it came from; empty for an embedded tileset.
     std::string sourcePath;
