@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from stagemap import write_tmx  # noqa: E402
 
 # Stage number to the module that describes it.
-STAGES = {n: importlib.import_module(f"stage{n}") for n in (1, 2, 3)}
+STAGES = {n: importlib.import_module(f"stage{n}") for n in (1, 2, 3, 4, 5)}
 # The game reads at most nine maps a stage, indices without gaps.
 MAX_MAPS = 9
 
