@@ -1,4 +1,5 @@
-"""Stage 2: openings of 170 points and more, and the first moving enemies:
+"""Stage 2: openings mostly of 170 points and more (120 on either side of
+the puffer halfway through its bob), and the first moving enemies:
 a spinning log, a circling urchin, a laser gate, a rocket that shows itself
 before it flies, a bobbing puffer and balloons. About 59 seconds."""
 
