@@ -86,17 +86,25 @@ private:
         }
     }
 
-    // The game places an object by its rectangle; where its middle lies
-    // outside the map it belongs to no map the designer sees.
+    // The game places an object by its rectangle. One that reaches into its
+    // map may stand partly beyond it (a sun sinking in from above the
+    // ceiling); one wholly beyond it belongs to no map the designer sees.
+    // Whether [from, to] reaches into [0, size]: a span with length must
+    // overlap it, a point (a marker of no size) may lie on its edge.
+    static bool reaches(float from, float to, float size) {
+        return to > from ? to > 0.0f && from < size : from >= 0.0f && from <= size;
+    }
+
     void checkInside(const nimbus::TmxObject& object) {
         const nimbus::Rect rect = StageLayout::rectOf(map_, object);
-        const float x = rect.getMidX();
-        const float y = rect.getMidY();
         const float width = static_cast<float>(map_.pixelWidth()) / StageLayout::CONTENT_SCALE;
         const float height = static_cast<float>(map_.pixelHeight()) / StageLayout::CONTENT_SCALE;
-        if (x < 0.0f || x > width || y < 0.0f || y > height) {
-            refuse("outside its map: its middle (" + number(x) + ", " + number(y) +
-                   ") points lies beyond the map's " + number(width) + " x " + number(height));
+        if (!reaches(rect.getMinX(), rect.getMaxX(), width) ||
+            !reaches(rect.getMinY(), rect.getMaxY(), height)) {
+            refuse("outside its map: its box (" + number(rect.getMinX()) + " to " +
+                   number(rect.getMaxX()) + ", " + number(rect.getMinY()) + " to " +
+                   number(rect.getMaxY()) + ") points does not reach into the map's " +
+                   number(width) + " x " + number(height));
         }
     }
 

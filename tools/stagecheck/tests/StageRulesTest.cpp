@@ -247,6 +247,10 @@ TEST(StageRulesTest, PassesEnemiesWhoseScriptsCanRun) {
         goal.objects["enemy"] += tileObject(id++, "main_enemy_5_l", 3, 1, 2, script);
     }
     goal.objects["enemy"] += tileObject(id++, "main_dragon", 3 | 0x80000000u, 3, 0);
+    // A tall kind that reaches into the map from above its top edge.
+    goal.objects["enemy"] +=
+        "  <object id=\"" + std::to_string(id++) +
+        "\" type=\"main_enemy_13\" gid=\"3\" x=\"0\" y=\"200\" width=\"802\" height=\"802\"/>\n";
     folder.write("stage9_0.tmx", FixtureFolder::startMap());
     folder.write("stage9_1.tmx", goal);
 
