@@ -1,6 +1,7 @@
 #include "nimbus/render/SdlRenderer.h"
 
 #include "SdlTextureStore.h"
+#include "TriangleClip.h"
 #include "UprightQuad.h"
 #include "nimbus/base/Log.h"
 #include "nimbus/core/Director.h"
@@ -152,9 +153,21 @@ void SdlRenderer::drawGeometry(SDL_Texture* texture, std::size_t first, std::siz
             oneAtATime = textureTurns(&scratch_[i]);
         }
     }
-    const std::size_t step = oneAtATime ? 3 : end - first;
-    for (std::size_t at = first; at < end; at += step) {
-        if (SDL_RenderGeometry(target_->getSdlRenderer(), texture, &scratch_[at],
+    const SDL_Vertex* vertices = &scratch_[first];
+    std::size_t count = end - first;
+    if (drawsInSoftware_) {
+        clipped_.clear();
+        clipTrianglesToFrame(vertices, count, static_cast<float>(target_->getPixelsWide()),
+                             static_cast<float>(target_->getPixelsHigh()), clipped_);
+        vertices = clipped_.data();
+        count = clipped_.size();
+    }
+    if (count == 0) {
+        return;
+    }
+    const std::size_t step = oneAtATime ? 3 : count;
+    for (std::size_t at = 0; at < count; at += step) {
+        if (SDL_RenderGeometry(target_->getSdlRenderer(), texture, vertices + at,
                                static_cast<int>(step), nullptr, 0) != 0) {
             NIMBUS_LOG_ERROR(TAG, "cannot draw %zu vertices: %s", step, SDL_GetError());
             return;

@@ -56,6 +56,7 @@ private:
     bool drawsInSoftware_;
     std::unique_ptr<SdlTextureStore> textures_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> clipped_; // scratch_ cut to the frame, for the software renderer
     float scale_ = 1.0f;
     float frameHeight_ = 0.0f;
 };
