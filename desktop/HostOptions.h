@@ -29,6 +29,8 @@ struct HostOptions {
     bool shell = false;         // run the Java shell in an embedded JVM
     bool showcase = false;      // the engine's showcase instead of the game
     bool showHitShapes = false; // outline what kills over the running game
+    bool noDraw = false;        // headless: draw only the frames saved as screenshots
+    std::string frameTimesFile; // empty: frame times not logged
 };
 
 } // namespace aerilo::desktop
