@@ -1,5 +1,6 @@
 #include "FrameScript.h"
 
+#include "FrameTimeLog.h"
 #include "nimbus/base/Log.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/core/ReplayRecorder.h"
@@ -22,6 +23,9 @@ FrameScript::FrameScript(std::vector<nimbus::ReplayEvent> replay,
       renderer_(renderer) {}
 
 void FrameScript::beforeFrame(std::uint64_t frame) {
+    if (times_) {
+        times_->begin();
+    }
     // Events of frames already past (none, when frames are counted right)
     // go out now rather than never.
     while (nextReplayed_ < replay_.size() && replay_[nextReplayed_].frame <= frame) {
@@ -53,6 +57,14 @@ void FrameScript::afterFrame(std::uint64_t frame) {
             failed_ = true;
         }
     }
+    if (times_) {
+        times_->end(frame);
+    }
+}
+
+bool FrameScript::savesFrame(std::uint64_t frame) const {
+    return std::any_of(screenshots_.begin(), screenshots_.end(),
+                       [frame](const ScreenshotRequest& shot) { return shot.frame == frame; });
 }
 
 std::uint64_t FrameScript::lastScriptedFrame() const {

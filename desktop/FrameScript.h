@@ -13,6 +13,8 @@ class SdlRenderer;
 
 namespace aerilo::desktop {
 
+class FrameTimeLog;
+
 // What happens around each frame, the same in a window and headless: the
 // replayed touches of the frame are queued before it, every touch delivered
 // is recorded, and the screenshots due are saved once it is drawn. Frames
@@ -30,6 +32,12 @@ public:
     // Saves the screenshots of `frame`, just drawn.
     void afterFrame(std::uint64_t frame);
 
+    // True when a screenshot of `frame` is to be saved, so it must be drawn.
+    bool savesFrame(std::uint64_t frame) const;
+    // Times every frame from `beforeFrame` to the end of `afterFrame` into
+    // `log` (null: none).
+    void timeFramesInto(FrameTimeLog* log) { times_ = log; }
+
     // The last frame the replay or a screenshot asks for; 0 when none does.
     std::uint64_t lastScriptedFrame() const;
     // True when a screenshot could not be saved.
@@ -43,6 +51,7 @@ private:
     std::vector<ScreenshotRequest> screenshots_;
     nimbus::ReplayRecorder* recorder_;
     const nimbus::SdlRenderer& renderer_;
+    FrameTimeLog* times_ = nullptr;
     bool failed_ = false;
 };
 

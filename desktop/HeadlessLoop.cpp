@@ -8,9 +8,15 @@ namespace aerilo::desktop {
 void HeadlessLoop::run(std::uint64_t frames) {
     nimbus::Director& director = nimbus::Director::getInstance();
     for (std::uint64_t frame = 1; frame <= frames; ++frame) {
+        if (drawsOnlySaved_) {
+            director.setRenderer(script_.savesFrame(frame) ? drawsOnlySaved_ : nullptr);
+        }
         script_.beforeFrame(frame);
         director.mainLoop(STEP);
         script_.afterFrame(frame);
+    }
+    if (drawsOnlySaved_) {
+        director.setRenderer(drawsOnlySaved_);
     }
 }
 

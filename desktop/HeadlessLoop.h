@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace nimbus {
+class Renderer;
+}
+
 namespace aerilo::desktop {
 
 class FrameScript;
@@ -13,10 +17,19 @@ public:
     static constexpr float STEP = 1.0f / 60.0f;
 
     explicit HeadlessLoop(FrameScript& script) : script_(script) {}
+
+    // Draws with `renderer` only the frames the script saves; the others are
+    // stepped with no renderer at all, as the game's tests step them.
+    HeadlessLoop& drawOnlySavedFrames(nimbus::Renderer& renderer) {
+        drawsOnlySaved_ = &renderer;
+        return *this;
+    }
+
     void run(std::uint64_t frames);
 
 private:
     FrameScript& script_;
+    nimbus::Renderer* drawsOnlySaved_ = nullptr;
 };
 
 } // namespace aerilo::desktop

@@ -2,16 +2,19 @@
 
 #include "FrameScript.h"
 #include "FrameShape.h"
+#include "FrameTimeLog.h"
 #include "HeadlessLoop.h"
 #include "HostPaths.h"
 #include "WindowLoop.h"
 #include "nimbus/audio/AudioEngine.h"
+#include "nimbus/audio/SdlMixerAudioBackend.h"
 #include "nimbus/base/Log.h"
 #include "nimbus/core/Application.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/core/ReplayReader.h"
 #include "nimbus/core/ReplayRecorder.h"
 #include "nimbus/io/FileUtils.h"
+#include "nimbus/render/ScreenCapture.h"
 #include "nimbus/render/SdlRenderer.h"
 #include "nimbus/render/SoftwareSurfaceTarget.h"
 #include "nimbus/render/WindowTarget.h"
@@ -89,7 +92,8 @@ std::unique_ptr<nimbus::RenderTarget> createTarget(const HostOptions& options,
 }
 
 int runApplication(const HostOptions& options, const Host::ApplicationFactory& createApplication,
-                   FrameScript& script, nimbus::WindowTarget* window) {
+                   FrameScript& script, nimbus::WindowTarget* window,
+                   nimbus::SdlRenderer& renderer) {
     std::unique_ptr<nimbus::Application> application = createApplication(options);
     if (!application || !application->onLaunchFinished()) {
         // Whatever the launch made goes before the application that made it.
@@ -105,7 +109,11 @@ int runApplication(const HostOptions& options, const Host::ApplicationFactory& c
     if (window) {
         WindowLoop(*window, script, *application).run(options.frames);
     } else {
-        HeadlessLoop(script).run(options.frames.value_or(script.lastScriptedFrame()));
+        HeadlessLoop loop(script);
+        if (options.noDraw) {
+            loop.drawOnlySavedFrames(renderer);
+        }
+        loop.run(options.frames.value_or(script.lastScriptedFrame()));
     }
     // The scene goes before the application that made it.
     nimbus::Director::destroyInstance();
@@ -170,8 +178,18 @@ int Host::run(const HostOptions& given, const ApplicationFactory& createApplicat
             director.setRenderer(&renderer);
             FrameScript script(std::move(replay.events), options.screenshots,
                                options.recordFile.empty() ? nullptr : &recorder, renderer);
-            code = runApplication(options, createApplication, script, window);
+            FrameTimeLog times;
+            script.timeFramesInto(options.frameTimesFile.empty() ? nullptr : &times);
+            // The game's own captures draw their frame even when the loop does not.
+            nimbus::setCaptureRenderer(options.noDraw ? &renderer : nullptr);
+            code = runApplication(options, createApplication, script, window, renderer);
+            nimbus::setCaptureRenderer(nullptr);
             nimbus::Director::destroyInstance();
+            if (!options.frameTimesFile.empty() && !times.write(options.frameTimesFile)) {
+                NIMBUS_LOG_ERROR(TAG, "the frame times could not be written to '%s'",
+                                 options.frameTimesFile.c_str());
+                code = EXIT_FAILED;
+            }
         }
     }
     if (!recorder.finish()) {
@@ -179,8 +197,22 @@ int Host::run(const HostOptions& given, const ApplicationFactory& createApplicat
                          options.recordFile.c_str());
         code = EXIT_FAILED;
     }
-    nimbus::AudioEngine::getInstance().setBackend(nullptr);
-    SDL_Quit();
+    nimbus::finishScreenCaptures();
+    // Every sound stops here; waiting for SDL to drain the device's buffers
+    // would only hold the exit up, so the device closes with the process.
+    nimbus::AudioEngine& audio = nimbus::AudioEngine::getInstance();
+    auto* mixer = audio.hasBackend()
+                      ? dynamic_cast<nimbus::SdlMixerAudioBackend*>(&audio.getBackend())
+                      : nullptr;
+    if (mixer) {
+        mixer->leaveDeviceToProcessEnd();
+    }
+    audio.setBackend(nullptr);
+    if (mixer) {
+        SDL_QuitSubSystem(SDL_WasInit(0) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
+    } else {
+        SDL_Quit();
+    }
     return code;
 }
 

@@ -33,6 +33,8 @@ struct HostOptions {
     bool showcase = false;      // the engine's showcase instead of the game
     bool showHitShapes = false; // outline what kills over the running game
     std::string screen;         // one screen of the game set up to be looked at; empty: none
+    bool noDraw = false;        // headless: draw only the frames saved as screenshots
+    std::string frameTimesFile; // empty: frame times not logged
 };
 
 } // namespace aerilo::desktop

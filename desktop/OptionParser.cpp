@@ -139,6 +139,19 @@ const std::vector<Option>& options() {
              o.dataDir = v;
              return notEmpty("--data-dir", v);
          }},
+        {"--no-draw", nullptr,
+         "with --headless: step the frames without drawing them, but for those saved as "
+         "screenshots",
+         [](HostOptions& o, const std::string&) -> std::optional<std::string> {
+             o.noDraw = true;
+             return std::nullopt;
+         }},
+        {"--frame-times", "FILE",
+         "write each frame's wall time into FILE (one line a frame: frame milliseconds)",
+         [](HostOptions& o, const std::string& v) {
+             o.frameTimesFile = v;
+             return notEmpty("--frame-times", v);
+         }},
     };
     return table;
 }
@@ -161,6 +174,9 @@ std::optional<std::string> checkTogether(const HostOptions& o) {
                        " comes after the last frame (--frames " + std::to_string(*o.frames) + ")";
             }
         }
+    }
+    if (o.noDraw && !o.headless) {
+        return "--no-draw needs --headless: a window draws every frame";
     }
     if (o.headless && !o.frames && o.replayFile.empty() && o.screenshots.empty()) {
         return "--headless needs to know when to stop: give --frames N, --replay or "

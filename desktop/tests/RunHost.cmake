@@ -155,6 +155,31 @@ elseif(CASE STREQUAL "seed")
     if(differing EQUAL 0)
         message(FATAL_ERROR "another seed changed no frame: the death's shake is not random")
     endif()
+elseif(CASE STREQUAL "nodraw")
+    # Stepping without drawing changes nothing but the drawing: the frames
+    # saved show the same pixels, and the frame times are logged for each.
+    file(WRITE "${WORK}/tap.txt" "160 began 320 700\n170 ended 320 700\n")
+    run_aerilo(--headless --seed 7 --stage 1 --replay tap.txt --frames 400 --screenshot-at 100:drawn.png
+        --screenshot-at 400:drawn-late.png)
+    expect_code(0 "a drawn run")
+    run_aerilo(--headless --no-draw --seed 7 --stage 1 --replay tap.txt --frames 400
+        --screenshot-at 100:bare.png --screenshot-at 400:bare-late.png --frame-times times.txt)
+    expect_code(0 "a run drawing only its screenshots")
+    foreach(pair "drawn.png;bare.png" "drawn-late.png;bare-late.png")
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${pair}
+            WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE differ)
+        if(NOT differ EQUAL 0)
+            message(FATAL_ERROR "--no-draw saved another picture than the drawn run: ${pair}")
+        endif()
+    endforeach()
+    file(STRINGS "${WORK}/times.txt" times REGEX "^[0-9]+ [0-9.]+$")
+    list(LENGTH times logged)
+    if(NOT logged EQUAL 400)
+        message(FATAL_ERROR "--frame-times logged ${logged} frames of 400")
+    endif()
+    run_aerilo(--no-draw --frames 5)
+    expect_code(2 "--no-draw in a window")
+    expect_text("${err}" "--no-draw needs --headless" "--no-draw in a window")
 
 elseif(CASE STREQUAL "refusals")
     run_aerilo(--help)

@@ -129,6 +129,9 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     state_.reset();
+    if (!closesDevice_) {
+        return;
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

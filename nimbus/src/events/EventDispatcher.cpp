@@ -7,15 +7,56 @@
 
 namespace nimbus {
 
+// Fixed negative priorities, then node listeners topmost first, then fixed
+// positive priorities; ties in the order of registration.
+bool EventDispatcher::deliveredBefore(const RefPtr<EventListener>& a,
+                                      const RefPtr<EventListener>& b) {
+    const auto band = [](const EventListener& l) {
+        return l.getOwnerNode() ? 1 : (l.getFixedPriority() < 0 ? 0 : 2);
+    };
+    const int bandA = band(*a), bandB = band(*b);
+    if (bandA != bandB) {
+        return bandA < bandB;
+    }
+    if (bandA == 1 && a->getOwnerNode() != b->getOwnerNode()) {
+        return Node::isDrawnBefore(b->getOwnerNode(), a->getOwnerNode());
+    }
+    if (a->getFixedPriority() != b->getFixedPriority()) {
+        return a->getFixedPriority() < b->getFixedPriority();
+    }
+    return a->order_ < b->order_;
+}
+
 EventDispatcher::~EventDispatcher() {
     removeAllEventListeners();
 }
 
+EventDispatcher::Group* EventDispatcher::groupOf(const EventListener* listener) {
+    if (const auto* custom = dynamic_cast<const EventListenerCustom*>(listener)) {
+        const auto found = custom_.find(custom->getEventName());
+        return found == custom_.end() ? nullptr : &found->second;
+    }
+    return dynamic_cast<const EventListenerTouchOneByOne*>(listener) ? &touch_ : nullptr;
+}
+
 void EventDispatcher::add(EventListener* listener) {
+    Group* group = nullptr;
+    if (const auto* custom = dynamic_cast<const EventListenerCustom*>(listener)) {
+        group = &custom_.try_emplace(custom->getEventName()).first->second;
+    } else if (dynamic_cast<const EventListenerTouchOneByOne*>(listener)) {
+        group = &touch_;
+    } else {
+        return; // nothing this dispatcher delivers
+    }
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
-    listeners_.emplace_back(listener);
-    sortedListenersDirty_ = true;
+    group->listeners.emplace_back(listener);
+    group->added = true;
+    if (listener->owner_) {
+        ++group->nodeListeners;
+        byOwner_[listener->owner_].push_back(listener);
+    }
+    ++count_;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -50,33 +91,50 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         return;
     }
     listener->registered_ = false;
-    for (auto& [id, claimers] : claims_) {
-        (void)id;
-        std::erase_if(claimers, [listener](const auto& c) { return c.get() == listener; });
+    --count_;
+    if (listener->owner_) {
+        if (const auto owned = byOwner_.find(listener->owner_); owned != byOwner_.end()) {
+            std::erase(owned->second, listener);
+            if (owned->second.empty()) {
+                byOwner_.erase(owned);
+            }
+        }
+    }
+    if (dynamic_cast<const EventListenerTouchOneByOne*>(listener)) {
+        for (auto& [id, claimers] : claims_) {
+            (void)id;
+            std::erase_if(claimers, [listener](const auto& c) { return c.get() == listener; });
+        }
     }
     // Erasing is safe during a dispatch: dispatches walk their own snapshot.
-    std::erase_if(listeners_, [listener](const auto& l) { return l.get() == listener; });
+    if (Group* group = groupOf(listener)) {
+        if (listener->owner_) {
+            --group->nodeListeners;
+        }
+        std::erase_if(group->listeners, [listener](const auto& l) { return l.get() == listener; });
+    }
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-    std::vector<EventListener*> owned;
-    for (const auto& listener : listeners_) {
-        if (listener->owner_ == node) {
-            owned.push_back(listener.get());
-        }
+    const auto owned = byOwner_.find(node);
+    if (owned == byOwner_.end()) {
+        return;
     }
-    for (EventListener* listener : owned) {
+    // Removing edits the owner's list, so walk a copy of it.
+    const std::vector<EventListener*> listeners = owned->second;
+    for (EventListener* listener : listeners) {
         removeEventListener(listener);
     }
 }
 
-void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+void EventDispatcher::removeCustomEventListeners(std::string_view eventName) {
+    const auto found = custom_.find(eventName);
+    if (found == custom_.end()) {
+        return;
+    }
     std::vector<EventListener*> named;
-    for (const auto& listener : listeners_) {
-        const auto* custom = dynamic_cast<const EventListenerCustom*>(listener.get());
-        if (custom && custom->getEventName() == eventName) {
-            named.push_back(listener.get());
-        }
+    for (const auto& listener : found->second.listeners) {
+        named.push_back(listener.get());
     }
     for (EventListener* listener : named) {
         removeEventListener(listener);
@@ -84,11 +142,20 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (const auto& listener : listeners_) {
+    for (const auto& listener : touch_.listeners) {
         listener->registered_ = false;
     }
-    listeners_.clear();
+    for (auto& [name, group] : custom_) {
+        (void)name;
+        for (const auto& listener : group.listeners) {
+            listener->registered_ = false;
+        }
+    }
+    custom_.clear();
+    touch_ = Group();
+    byOwner_.clear();
     claims_.clear();
+    count_ = 0;
 }
 
 bool EventDispatcher::canHear(const EventListener* listener) const {
@@ -99,69 +166,76 @@ bool EventDispatcher::canHear(const EventListener* listener) const {
     return !owner || (owner->isRunning() && !owner->isPaused());
 }
 
-template <typename T> std::vector<RefPtr<T>> EventDispatcher::ordered() {
-    if (sortedListenersDirty_ || sortedVersion_ != sceneGraphVersion_) {
-        // Fixed negative priorities, then node listeners topmost first, then
-        // fixed positive priorities; ties in the order of registration.
-        std::stable_sort(listeners_.begin(), listeners_.end(), [](const auto& a, const auto& b) {
-            const auto band = [](const EventListener& l) {
-                return l.owner_ ? 1 : (l.fixedPriority_ < 0 ? 0 : 2);
-            };
-            const int bandA = band(*a), bandB = band(*b);
-            if (bandA != bandB) {
-                return bandA < bandB;
-            }
-            if (bandA == 1 && a->owner_ != b->owner_) {
-                return Node::isDrawnBefore(b->owner_, a->owner_);
-            }
-            if (a->fixedPriority_ != b->fixedPriority_) {
-                return a->fixedPriority_ < b->fixedPriority_;
-            }
-            return a->order_ < b->order_;
-        });
-        sortedListenersDirty_ = false;
-        sortedVersion_ = sceneGraphVersion_;
-    }
-    std::vector<RefPtr<T>> result;
-    for (const auto& listener : listeners_) {
-        if (auto* typed = dynamic_cast<T*>(listener.get())) {
-            result.emplace_back(typed);
+void EventDispatcher::putInOrder(Group& group) {
+    // Node listeners move with the tree; the others only when one was added.
+    const bool treeMoved = group.nodeListeners > 1 && group.orderedVersion != sceneGraphVersion_;
+    if (group.added || treeMoved) {
+        // A change to the tree seldom changes this group's order: check first.
+        if (!std::is_sorted(group.listeners.begin(), group.listeners.end(), deliveredBefore)) {
+            std::stable_sort(group.listeners.begin(), group.listeners.end(), deliveredBefore);
         }
     }
-    return result;
+    group.added = false;
+    group.orderedVersion = sceneGraphVersion_;
 }
 
-void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+std::vector<RefPtr<EventListener>>& EventDispatcher::snapshot(Group& group) {
+    putInOrder(group);
+    if (snapshots_.size() <= depth_) {
+        snapshots_.emplace_back();
+    }
+    std::vector<RefPtr<EventListener>>& listeners = snapshots_[depth_];
+    listeners.assign(group.listeners.begin(), group.listeners.end());
+    return listeners;
+}
+
+void EventDispatcher::dispatchCustomEvent(std::string_view eventName, void* userData) {
     EventCustom event(eventName, userData);
     dispatchEvent(&event);
 }
 
 void EventDispatcher::dispatchEvent(EventCustom* event) {
-    for (const auto& listener : ordered<EventListenerCustom>()) {
+    const auto found = custom_.find(event->getEventName());
+    if (found == custom_.end() || found->second.listeners.empty()) {
+        return;
+    }
+    std::vector<RefPtr<EventListener>>& listeners = snapshot(found->second);
+    ++depth_;
+    for (const auto& listener : listeners) {
         if (event->isStopped()) {
             break;
         }
-        if (listener->getEventName() == event->getEventName() && canHear(listener.get())) {
-            listener->invoke(event);
+        if (canHear(listener.get())) {
+            static_cast<const EventListenerCustom*>(listener.get())->invoke(event);
         }
     }
+    --depth_;
+    listeners.clear();
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     if (phase == TouchPhase::BEGAN) {
-        std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
-        for (const auto& listener : ordered<EventListenerTouchOneByOne>()) {
-            if (!canHear(listener.get()) || !listener->onTouchBegan) {
+        std::vector<RefPtr<EventListenerTouchOneByOne>>& claimers = claims_[touch->getId()];
+        claimers.clear();
+        if (touch_.listeners.empty()) {
+            return;
+        }
+        std::vector<RefPtr<EventListener>>& listeners = snapshot(touch_);
+        ++depth_;
+        for (const auto& heard : listeners) {
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(heard.get());
+            if (!canHear(listener) || !listener->onTouchBegan) {
                 continue;
             }
             if (listener->onTouchBegan(touch)) {
-                claimers.push_back(listener);
+                claims_[touch->getId()].emplace_back(listener);
                 if (listener->isSwallowTouches()) {
                     break;
                 }
             }
         }
-        claims_[touch->getId()] = std::move(claimers);
+        --depth_;
+        listeners.clear();
         return;
     }
     const auto found = claims_.find(touch->getId());

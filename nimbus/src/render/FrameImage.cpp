@@ -1,9 +1,8 @@
 #include "nimbus/render/FrameImage.h"
 
 #include "nimbus/base/Log.h"
+#include "scene/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <filesystem>
 #include <system_error>
 
@@ -39,20 +38,11 @@ bool FrameImage::writePng(const std::string& path) const {
         NIMBUS_LOG_ERROR(TAG, "no picture to write to '%s'", path.c_str());
         return false;
     }
-    // SDL only reads the pixels here, whatever the signature says.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_,
-                                           height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        NIMBUS_LOG_ERROR(TAG, "cannot write '%s': %s", path.c_str(), SDL_GetError());
-        return false;
-    }
     const std::string partial = path + ".partial";
-    const bool saved = IMG_SavePNG(surface, partial.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    const bool saved = png_file::write(partial, width_, height_, pixels_.data());
     std::error_code error;
     if (!saved) {
-        NIMBUS_LOG_ERROR(TAG, "cannot write '%s': %s", path.c_str(), IMG_GetError());
+        NIMBUS_LOG_ERROR(TAG, "cannot write '%s'", path.c_str());
         std::filesystem::remove(partial, error);
         return false;
     }

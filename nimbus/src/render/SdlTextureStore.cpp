@@ -4,8 +4,8 @@
 #include "nimbus/scene/Texture2D.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace nimbus {
 
@@ -16,20 +16,30 @@ SDL_BlendMode toSdl(BlendMode blend) {
     return blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// The pixels with their last column and row repeated once more.
-std::vector<std::uint8_t> withEdgesRepeated(const Texture2D& texture) {
-    const std::vector<std::uint8_t>& pixels = texture.getPixels();
-    const auto width = static_cast<std::size_t>(texture.getPixelsWide());
-    const auto height = static_cast<std::size_t>(texture.getPixelsHigh());
-    const std::size_t rowBytes = width * 4;
-    std::vector<std::uint8_t> padded((rowBytes + 4) * (height + 1));
-    for (std::size_t y = 0; y <= height; ++y) {
-        const std::uint8_t* from = pixels.data() + rowBytes * std::min(y, height - 1);
-        std::uint8_t* to = padded.data() + (rowBytes + 4) * y;
-        std::memcpy(to, from, rowBytes);
-        std::memcpy(to + rowBytes, from + rowBytes - 4, 4);
+// Copies `pixels` into the texture; with `padEdges`, into its top-left, with
+// the last column and row repeated once more after them, piece by piece so
+// that no padded copy of the whole image is ever made.
+bool copyPixels(SDL_Texture* sdl, const std::uint8_t* pixels, int width, int height,
+                bool padEdges) {
+    const int pitch = width * 4;
+    const SDL_Rect image{0, 0, width, height};
+    if (SDL_UpdateTexture(sdl, padEdges ? &image : nullptr, pixels, pitch) != 0) {
+        return false;
     }
-    return padded;
+    if (!padEdges) {
+        return true;
+    }
+    // The last column: one pixel a row, a row's pitch apart.
+    const SDL_Rect column{width, 0, 1, height};
+    if (SDL_UpdateTexture(sdl, &column, pixels + (width - 1) * 4, pitch) != 0) {
+        return false;
+    }
+    std::vector<std::uint8_t> lastRow(static_cast<std::size_t>(pitch) + 4);
+    const std::uint8_t* last = pixels + static_cast<std::size_t>(height - 1) * pitch;
+    std::memcpy(lastRow.data(), last, static_cast<std::size_t>(pitch));
+    std::memcpy(lastRow.data() + pitch, last + pitch - 4, 4);
+    const SDL_Rect row{0, height, width + 1, 1};
+    return SDL_UpdateTexture(sdl, &row, lastRow.data(), pitch + 4) == 0;
 }
 } // namespace
 
@@ -95,14 +105,20 @@ void SdlTextureStore::refresh(Upload& upload, const Texture2D& texture) {
         upload.width = width;
         upload.height = height;
     }
-    const std::vector<std::uint8_t> padded =
-        padEdges_ ? withEdgesRepeated(texture) : std::vector<std::uint8_t>();
-    const std::uint8_t* pixels = padEdges_ ? padded.data() : texture.getPixels().data();
-    if (SDL_UpdateTexture(upload.sdl, nullptr, pixels, (width + pad) * 4) != 0) {
+    const std::vector<std::uint8_t>& pixels = texture.getPixels();
+    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        SDL_DestroyTexture(upload.sdl); // nothing to show; already logged
+        upload.sdl = nullptr;
+        return;
+    }
+    if (!copyPixels(upload.sdl, pixels.data(), width, height, padEdges_)) {
         NIMBUS_LOG_ERROR(TAG, "cannot upload a %dx%d texture: %s", width, height, SDL_GetError());
         SDL_DestroyTexture(upload.sdl);
         upload.sdl = nullptr;
+        return;
     }
+    // This renderer draws from its own copy from now on.
+    texture.releasePixels();
 }
 
 void SdlTextureStore::release(Upload* upload) {

@@ -42,7 +42,11 @@ std::shared_ptr<TrueTypeFont> FontCache::getTrueTypeFont(const std::string& font
     if (const auto found = trueTypeFonts_.find(key); found != trueTypeFonts_.end()) {
         return found->second;
     }
-    std::shared_ptr<TrueTypeFont> font = TrueTypeFont::open(fullPath, pixelSize);
+    std::shared_ptr<TrueTypeFace>& face = trueTypeFaces_[fullPath];
+    if (!face) {
+        face = TrueTypeFace::open(fullPath);
+    }
+    std::shared_ptr<TrueTypeFont> font = TrueTypeFont::withFace(face, pixelSize);
     if (font) {
         trueTypeFonts_[key] = font;
     }
@@ -52,6 +56,7 @@ std::shared_ptr<TrueTypeFont> FontCache::getTrueTypeFont(const std::string& font
 void FontCache::removeAllFonts() {
     bmFonts_.clear();
     trueTypeFonts_.clear();
+    trueTypeFaces_.clear();
 }
 
 } // namespace nimbus

@@ -2,6 +2,7 @@
 
 #include "nimbus/base/Log.h"
 #include "nimbus/core/Director.h"
+#include "scene/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,17 +10,37 @@
 
 namespace nimbus {
 
-Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
+namespace {
+constexpr const char* TAG = "nimbus";
+} // namespace
+
+Texture2D* Texture2D::createWithFile(const std::string& fullPath, Decode decode) {
+    if (png_file::isPng(fullPath)) {
+        const std::optional<png_file::Size> size = png_file::readSize(fullPath);
+        if (!size) {
+            NIMBUS_LOG_ERROR(TAG, "cannot load image '%s'", fullPath.c_str());
+            return nullptr;
+        }
+        auto* texture = new Texture2D();
+        texture->width_ = size->width;
+        texture->height_ = size->height;
+        texture->path_ = fullPath;
+        texture->fromPngFile_ = true;
+        texture->version_ = 1;
+        if (decode == Decode::AHEAD) {
+            texture->decoding_ = std::async(std::launch::async, png_file::decode, fullPath, *size);
+        }
+        return autoreleaseIfInitialized(texture, true);
+    }
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
-        NIMBUS_LOG_ERROR("nimbus", "cannot load image '%s': %s", fullPath.c_str(), IMG_GetError());
+        NIMBUS_LOG_ERROR(TAG, "cannot load image '%s': %s", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        NIMBUS_LOG_ERROR("nimbus", "cannot convert image '%s': %s", fullPath.c_str(),
-                         SDL_GetError());
+        NIMBUS_LOG_ERROR(TAG, "cannot convert image '%s': %s", fullPath.c_str(), SDL_GetError());
         return nullptr;
     }
     const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
@@ -53,12 +74,37 @@ Texture2D::~Texture2D() {
     dropBackendHandle();
 }
 
+const std::vector<std::uint8_t>& Texture2D::getPixels() const {
+    if (!fromPngFile_ || !pixels_.empty()) {
+        return pixels_;
+    }
+    std::optional<std::vector<std::uint8_t>> decoded =
+        decoding_.valid() ? decoding_.get() : png_file::decode(path_, {width_, height_});
+    if (decoded) {
+        pixels_ = std::move(*decoded);
+    } else {
+        NIMBUS_LOG_ERROR(TAG, "cannot read the pixels of '%s'", path_.c_str());
+    }
+    return pixels_;
+}
+
+void Texture2D::releasePixels() const {
+    if (fromPngFile_ && !decoding_.valid()) {
+        pixels_ = std::vector<std::uint8_t>();
+    }
+}
+
 Size Texture2D::getContentSize() const {
     const float scale = Director::getInstance().getContentScaleFactor();
     return Size(static_cast<float>(width_), static_cast<float>(height_)) / scale;
 }
 
 void Texture2D::setPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (decoding_.valid()) {
+        decoding_.wait(); // what it decodes is no longer wanted
+        decoding_ = {};
+    }
+    fromPngFile_ = false;
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);

@@ -19,7 +19,8 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     if (const auto found = textures_.find(fullPath); found != textures_.end()) {
         return found->second.get();
     }
-    Texture2D* texture = Texture2D::createWithFile(fullPath);
+    // Decoded when first drawn: only the atlases a run shows take memory.
+    Texture2D* texture = Texture2D::createWithFile(fullPath, Texture2D::Decode::WHEN_NEEDED);
     if (texture) {
         textures_[fullPath] = texture;
     }

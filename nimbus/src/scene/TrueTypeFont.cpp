@@ -9,6 +9,8 @@ namespace nimbus {
 namespace {
 
 constexpr const char* LOG_TAG = "nimbus";
+// Any size: each font sets its own before it measures or draws.
+constexpr int OPENING_SIZE = 16;
 
 // SDL_ttf starts on first use. Nothing here ever shuts it down: fonts may be
 // closed as late as the end of the process.
@@ -25,46 +27,71 @@ bool trueTypeReady() {
 
 } // namespace
 
-std::shared_ptr<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, int pixelSize) {
+std::shared_ptr<TrueTypeFace> TrueTypeFace::open(const std::string& fullPath) {
     if (!trueTypeReady()) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), OPENING_SIZE);
     if (!font) {
         NIMBUS_LOG_ERROR(LOG_TAG, "cannot open font '%s': %s", fullPath.c_str(), TTF_GetError());
         return nullptr;
     }
-    return std::shared_ptr<TrueTypeFont>(new TrueTypeFont(font, fullPath, pixelSize));
+    return std::shared_ptr<TrueTypeFace>(new TrueTypeFace(font, fullPath));
 }
 
-TrueTypeFont::~TrueTypeFont() {
+TrueTypeFace::~TrueTypeFace() {
     TTF_CloseFont(font_);
 }
 
-int TrueTypeFont::lineBoxHeight(int outline) const {
-    return TTF_FontHeight(font_) + 2 * outline;
-}
-
-int TrueTypeFont::lineSkip() const {
-    return TTF_FontLineSkip(font_);
-}
-
-void TrueTypeFont::useOutline(int outline) {
-    // Changing it flushes SDL_ttf's glyph cache, so only when it changes.
+TTF_Font* TrueTypeFace::at(int pixelSize, int outline) {
+    if (pixelSize != pixelSize_) {
+        // Sizing drops SDL_ttf's glyph cache, so only when the size changes.
+        if (TTF_SetFontSize(font_, pixelSize) != 0) {
+            NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' cannot take size %d: %s", path_.c_str(), pixelSize,
+                             TTF_GetError());
+            pixelSize_ = -1;
+            return nullptr;
+        }
+        pixelSize_ = pixelSize;
+    }
+    // Changing it flushes the glyph cache too, so only when it changes.
     if (TTF_GetFontOutline(font_) != outline) {
         TTF_SetFontOutline(font_, outline);
     }
+    return font_;
+}
+
+std::shared_ptr<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, int pixelSize) {
+    return withFace(TrueTypeFace::open(fullPath), pixelSize);
+}
+
+std::shared_ptr<TrueTypeFont> TrueTypeFont::withFace(std::shared_ptr<TrueTypeFace> face,
+                                                     int pixelSize) {
+    if (!face) {
+        return nullptr;
+    }
+    return std::shared_ptr<TrueTypeFont>(new TrueTypeFont(std::move(face), pixelSize));
+}
+
+int TrueTypeFont::lineBoxHeight(int outline) const {
+    TTF_Font* font = face_->at(pixelSize_, 0);
+    return (font ? TTF_FontHeight(font) : 0) + 2 * outline;
+}
+
+int TrueTypeFont::lineSkip() const {
+    TTF_Font* font = face_->at(pixelSize_, 0);
+    return font ? TTF_FontLineSkip(font) : 0;
 }
 
 int TrueTypeFont::lineWidth(const std::string& line, int outline) {
     if (line.empty()) {
         return 0;
     }
-    useOutline(outline);
+    TTF_Font* font = face_->at(pixelSize_, outline);
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font_, line.c_str(), &width, &height) != 0) {
-        NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' cannot measure text: %s", path_.c_str(),
+    if (!font || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0) {
+        NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' cannot measure text: %s", face_->getPath().c_str(),
                          TTF_GetError());
         return 0;
     }
@@ -76,11 +103,14 @@ TrueTypeLineImage TrueTypeFont::render(const std::string& line, const Color4B& c
     if (line.empty()) {
         return image;
     }
-    useOutline(outline);
-    SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+    TTF_Font* font = face_->at(pixelSize_, outline);
+    SDL_Surface* drawn = font
+                             ? TTF_RenderUTF8_Blended(font, line.c_str(),
+                                                      SDL_Color{color.r, color.g, color.b, color.a})
+                             : nullptr;
     if (!drawn) {
-        NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' cannot draw text: %s", path_.c_str(), TTF_GetError());
+        NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' cannot draw text: %s", face_->getPath().c_str(),
+                         TTF_GetError());
         return image;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);

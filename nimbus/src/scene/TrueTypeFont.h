@@ -17,15 +17,44 @@ struct TrueTypeLineImage {
     std::vector<std::uint8_t> rgba;
 };
 
-// An SDL_ttf font opened at one pixel size. Outline widths are in pixels; an
+// One opened font file, shared by every size of it: SDL_ttf's face is set to
+// the size (and outline) of whichever font uses it next, which costs far less
+// than reading and opening the file again for each new size.
+class TrueTypeFace {
+public:
+    // nullptr, with a logged error, when SDL_ttf cannot start or cannot read
+    // the file as a font.
+    static std::shared_ptr<TrueTypeFace> open(const std::string& fullPath);
+
+    ~TrueTypeFace();
+    TrueTypeFace(const TrueTypeFace&) = delete;
+    TrueTypeFace& operator=(const TrueTypeFace&) = delete;
+
+    // The face at `pixelSize` and `outline`; nullptr (logged) when SDL_ttf
+    // cannot size it.
+    TTF_Font* at(int pixelSize, int outline);
+    const std::string& getPath() const { return path_; }
+
+private:
+    TrueTypeFace(TTF_Font* font, std::string path) : font_(font), path_(std::move(path)) {}
+
+    TTF_Font* font_;
+    std::string path_;
+    int pixelSize_ = -1;
+};
+
+// An SDL_ttf font at one pixel size. Outline widths are in pixels; an
 // outlined line is 2 x outline larger each way, its glyphs moved by the outline.
 class TrueTypeFont {
 public:
     // nullptr, with a logged error, when SDL_ttf cannot start or cannot read
     // the file as a font.
     static std::shared_ptr<TrueTypeFont> open(const std::string& fullPath, int pixelSize);
+    // The font of an already opened face; nullptr when `face` is.
+    static std::shared_ptr<TrueTypeFont> withFace(std::shared_ptr<TrueTypeFace> face,
+                                                  int pixelSize);
 
-    ~TrueTypeFont();
+    ~TrueTypeFont() = default;
     TrueTypeFont(const TrueTypeFont&) = delete;
     TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
@@ -40,12 +69,10 @@ public:
     TrueTypeLineImage render(const std::string& line, const Color4B& color, int outline);
 
 private:
-    TrueTypeFont(TTF_Font* font, std::string path, int pixelSize)
-        : font_(font), path_(std::move(path)), pixelSize_(pixelSize) {}
-    void useOutline(int outline);
+    TrueTypeFont(std::shared_ptr<TrueTypeFace> face, int pixelSize)
+        : face_(std::move(face)), pixelSize_(pixelSize) {}
 
-    TTF_Font* font_;
-    std::string path_;
+    std::shared_ptr<TrueTypeFace> face_;
     int pixelSize_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/DirectorFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -87,6 +88,46 @@ TEST_F(EventDispatcherTest, ListenersMayComeAndGoDuringADispatch) {
     dispatcher().removeEventListenersForTarget(a);
     dispatcher().dispatchCustomEvent("ping");
     EXPECT_TRUE(log.empty());
+}
+
+// Listeners are kept by event name and each dispatch reuses a list of its
+// nesting depth: a listener that sends other events, deeper and deeper, and
+// removes listeners of the outer event on the way, must leave every outer
+// delivery whole and in order.
+TEST_F(EventDispatcherTest, DispatchesInsideDispatchesKeepTheirOwnListeners) {
+    std::vector<std::string> log;
+    Node* front = child(scene(), 2);
+    Node* back = child(scene(), 1);
+    const auto on = [&](Node* node, const std::string& event, const std::string& name,
+                        std::function<void()> also = nullptr) {
+        auto* listener = EventListenerCustom::create(event, [&log, name, also](EventCustom*) {
+            log.push_back(name);
+            if (also) {
+                also();
+            }
+        });
+        dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+        return listener;
+    };
+    on(back, "depth3", "back@3");
+    on(front, "depth2", "front@2", [&] { dispatcher().dispatchCustomEvent("depth3"); });
+    EventListenerCustom* backAtOne = on(back, "depth1", "back@1");
+    on(front, "depth1", "front@1", [&] {
+        dispatcher().dispatchCustomEvent("depth2");
+        dispatcher().removeEventListener(backAtOne);
+        dispatcher().dispatchCustomEvent("depth2");
+    });
+    on(back, "other", "other");
+    const std::size_t before = dispatcher().listenerCount();
+    dispatcher().dispatchCustomEvent("depth1");
+    EXPECT_EQ(log, (std::vector<std::string>{"front@1", "front@2", "back@3", "front@2", "back@3"}));
+    EXPECT_EQ(dispatcher().listenerCount(), before - 1);
+
+    log.clear();
+    dispatcher().removeCustomEventListeners("depth2");
+    dispatcher().dispatchCustomEvent("depth1");
+    dispatcher().dispatchCustomEvent("other");
+    EXPECT_EQ(log, (std::vector<std::string>{"front@1", "other"}));
 }
 
 TEST_F(EventDispatcherTest, UserDataReachesTheListener) {

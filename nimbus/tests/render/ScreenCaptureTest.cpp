@@ -73,6 +73,7 @@ TEST_F(ScreenCaptureTest, WritesThePngOfTheNextFrameDrawn) {
     EXPECT_TRUE(outcomes[0].succeeded);
     EXPECT_EQ(outcomes[0].path, path);
 
+    finishScreenCaptures();
     SDL_Surface* image = IMG_Load(path.c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->w, 640);
@@ -140,6 +141,26 @@ TEST_F(ScreenCaptureTest, RendererThatCannotReadBackIsAFailure) {
     director().setRenderer(&renderer());
 }
 
+// A run stepped without drawing still gets its captures: the frame is drawn
+// for them alone, as the director would have drawn it.
+TEST_F(ScreenCaptureTest, WithoutADrawingRendererTheCaptureDrawsItsOwnFrame) {
+    director().setRenderer(nullptr);
+    setCaptureRenderer(&renderer());
+    captureScreen(recorder(), "shot.png");
+    left->setColor(Color3B::GREEN);
+    frames(1);
+    setCaptureRenderer(nullptr);
+    director().setRenderer(&renderer());
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].succeeded);
+    finishScreenCaptures();
+    SDL_Surface* image = IMG_Load(outcomes[0].path.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(pixelOf(image, 100, 500), Color4B::GREEN);
+    EXPECT_EQ(pixelOf(image, 500, 500), Color4B::BLUE);
+    SDL_FreeSurface(image);
+}
+
 TEST_F(ScreenCaptureTest, NameInASubfolderStaysInTheWritableDirectory) {
     fs::create_directories(writable / "shots");
     captureScreen(recorder(), "shots/./title.png");
@@ -147,6 +168,7 @@ TEST_F(ScreenCaptureTest, NameInASubfolderStaysInTheWritableDirectory) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].succeeded);
     EXPECT_EQ(outcomes[0].path, (writable / "shots/title.png").string());
+    finishScreenCaptures();
     EXPECT_TRUE(fs::is_regular_file(writable / "shots/title.png"));
 }
 

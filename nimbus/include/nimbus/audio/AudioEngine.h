@@ -25,6 +25,8 @@ public:
     // (hosts do so before SDL_Quit); the next call then opens the default again.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& getBackend();
+    // True once a backend is open (getBackend opens one when none is).
+    bool hasBackend() const { return backend_ != nullptr; }
 
     void preloadMusic(const std::string& file);
     void playMusic(const std::string& file, bool loop = true);

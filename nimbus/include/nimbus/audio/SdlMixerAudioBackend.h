@@ -43,6 +43,11 @@ public:
     void setEffectsVolume(float volume) override;
     void unloadEffect(const std::string& path) override;
 
+    // For the end of the process: going, the backend still stops and frees
+    // every sound, but leaves the device to close with the process instead
+    // of waiting while SDL drains its buffers of sound already stopped.
+    void leaveDeviceToProcessEnd() { closesDevice_ = false; }
+
 private:
     // SDL_mixer's objects stay out of this header.
     struct State;
@@ -52,6 +57,7 @@ private:
     int channelOf(AudioId id) const;
 
     std::unique_ptr<State> state_;
+    bool closesDevice_ = true;
 };
 
 } // namespace nimbus

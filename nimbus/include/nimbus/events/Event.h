@@ -2,18 +2,19 @@
 
 #include "nimbus/base/Vec2.h"
 
-#include <string>
+#include <string_view>
 
 namespace nimbus {
 
 // A custom event: a name and an optional pointer to data owned by the sender,
-// valid only during the dispatch.
+// both valid only during the dispatch. The name is not copied (an event is
+// sent every frame), so it must outlive the event.
 class EventCustom {
 public:
-    explicit EventCustom(std::string name, void* userData = nullptr)
-        : name_(std::move(name)), userData_(userData) {}
+    explicit EventCustom(std::string_view name, void* userData = nullptr)
+        : name_(name), userData_(userData) {}
 
-    const std::string& getEventName() const { return name_; }
+    std::string_view getEventName() const { return name_; }
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
 
@@ -22,7 +23,7 @@ public:
     bool isStopped() const { return stopped_; }
 
 private:
-    std::string name_;
+    std::string_view name_;
     void* userData_;
     bool stopped_ = false;
 };

@@ -6,9 +6,12 @@
 #include "nimbus/events/EventListenerTouchOneByOne.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace nimbus {
@@ -18,6 +21,10 @@ class Node;
 // Delivers custom events and touches to listeners, synchronously. Listeners
 // may be added or removed while an event is being delivered: a removed one
 // hears nothing more, an added one hears from the next event on.
+//
+// Listeners are kept apart by what they hear (one list per custom event
+// name, one for touches), so a dispatch costs what its own listeners cost;
+// a list is put in order again only when it changed or the node tree did.
 class EventDispatcher {
 public:
     EventDispatcher() = default;
@@ -34,10 +41,10 @@ public:
 
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
-    void removeCustomEventListeners(const std::string& eventName);
+    void removeCustomEventListeners(std::string_view eventName);
     void removeAllEventListeners();
 
-    void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
+    void dispatchCustomEvent(std::string_view eventName, void* userData = nullptr);
     void dispatchEvent(EventCustom* event);
     void dispatchTouch(TouchPhase phase, Touch* touch);
 
@@ -45,19 +52,42 @@ public:
     // that the draw order of node listeners is worked out again.
     void markSceneGraphDirty() { ++sceneGraphVersion_; }
 
-    std::size_t listenerCount() const { return listeners_.size(); }
+    std::size_t listenerCount() const { return count_; }
 
 private:
-    void add(EventListener* listener);
-    bool canHear(const EventListener* listener) const;
-    // All registered listeners of one kind, in delivery order.
-    template <typename T> std::vector<RefPtr<T>> ordered();
+    // The listeners of one event name, or of touches.
+    struct Group {
+        std::vector<RefPtr<EventListener>> listeners;
+        std::size_t nodeListeners = 0;
+        bool added = false; // since the last ordering
+        std::uint64_t orderedVersion = ~std::uint64_t{0};
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
 
-    std::vector<RefPtr<EventListener>> listeners_;
+    static bool deliveredBefore(const RefPtr<EventListener>& a, const RefPtr<EventListener>& b);
+    void add(EventListener* listener);
+    Group* groupOf(const EventListener* listener);
+    bool canHear(const EventListener* listener) const;
+    // The group in delivery order, copied into a list of this dispatch's
+    // depth that keeps each listener alive while it is called.
+    std::vector<RefPtr<EventListener>>& snapshot(Group& group);
+    void putInOrder(Group& group);
+
+    std::unordered_map<std::string, Group, NameHash, std::equal_to<>> custom_;
+    Group touch_;
+    std::unordered_map<const Node*, std::vector<EventListener*>> byOwner_;
+    // One reused list per nesting depth of dispatches; a deque, so that a
+    // deeper dispatch adding one leaves the lists of those around it in place.
+    std::deque<std::vector<RefPtr<EventListener>>> snapshots_;
+    std::size_t depth_ = 0;
+    std::size_t count_ = 0;
     std::uint64_t nextOrder_ = 0;
     std::uint64_t sceneGraphVersion_ = 0;
-    std::uint64_t sortedVersion_ = ~std::uint64_t{0};
-    bool sortedListenersDirty_ = true;
     // Claimed touches: touch id to the listeners that claimed it, in order.
     std::map<int, std::vector<RefPtr<EventListenerTouchOneByOne>>> claims_;
 };

@@ -11,11 +11,12 @@
 
 namespace nimbus {
 
+class TrueTypeFace;
 class TrueTypeFont;
 
 // The fonts labels draw with, each read once: bitmap fonts by file, TrueType
-// fonts by file and pixel size. Files are named as FileUtils resolves them.
-// The director empties it when it goes.
+// fonts by file and pixel size, all sizes of a file sharing one opened face. Files are named as
+// FileUtils resolves them. The director empties it when it goes.
 class FontCache {
 public:
     static FontCache& getInstance();
@@ -31,6 +32,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<BMFontConfiguration>> bmFonts_;
     std::map<std::pair<std::string, int>, std::shared_ptr<TrueTypeFont>> trueTypeFonts_;
+    std::unordered_map<std::string, std::shared_ptr<TrueTypeFace>> trueTypeFaces_;
 };
 
 } // namespace nimbus

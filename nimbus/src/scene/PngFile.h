@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nimbus::png_file {
+
+// Reading and writing PNG files through libpng directly: pixels are decoded
+// straight into 8-bit RGBA rows (top to bottom, straight alpha), with no
+// surface in between to convert or copy. Every function may run on any
+// thread; errors are logged.
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// True when the file starts with the PNG signature.
+bool isPng(const std::string& path);
+
+// The size in the file's header, without decoding its pixels.
+std::optional<Size> readSize(const std::string& path);
+
+// The whole image as RGBA rows; nothing when the file cannot be read.
+std::optional<std::vector<std::uint8_t>> decode(const std::string& path, Size expected);
+
+// Writes RGBA rows at zlib's fastest setting: a frame saved in a few
+// milliseconds, not a hundred. False when the file cannot be written.
+bool write(const std::string& path, int width, int height, const std::uint8_t* rgba);
+
+} // namespace nimbus::png_file
