@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,6 +28,15 @@ std::int64_t residentBytes() {
     std::int64_t resident = 0;
     statm >> size >> resident;
     return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// glibc moves its threshold between heap and mapped blocks as blocks come and
+// go, so resident memory can climb a step long after the start with nothing
+// leaked; a fixed threshold leaves only what the game keeps.
+void fixAllocatorThresholds() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
 }
 
 int runsWanted() {
@@ -50,8 +62,8 @@ constexpr bool MEASURES_MEMORY = true;
 // turn, each from its recorded input in a fresh game scene. Whatever a run
 // makes must go with it: between runs the engine holds as many objects as
 // after the first run, and resident memory stays flat once the first ten
-// runs have warmed every cache. $AERILO_SOAK_RUNS sets the count (200 unless
-// told; scripts/soak.sh asks for 1,000).
+// runs have warmed every cache. $AERILO_SOAK_RUNS sets the count
+// (200 unless told; scripts/soak.sh asks for 1,000).
 class StageOneSoakTest : public GameFixture {
 protected:
     static std::vector<nimbus::ReplayEvent> replay(const char* name) {
@@ -93,6 +105,7 @@ TEST_F(StageOneSoakTest, RunAfterRunLeavesNothingBehind) {
     const std::vector<nimbus::ReplayEvent> crash = replay("stage1_crash.txt");
     constexpr int WARM_UP = 10;
     constexpr std::int64_t MEMORY_SLACK = 2 << 20;
+    fixAllocatorThresholds();
     std::size_t liveAfterFirst = 0;
     std::int64_t residentAfterWarmUp = 0;
     std::int64_t residentMost = 0;
