@@ -13,6 +13,7 @@
 #include "nimbus/scene/Sprite.h"
 #include "nimbus/tiled/TMXMapObjectGroup.h"
 #include "nimbus/tiled/TMXTiledMap.h"
+#include "nimbus/tiled/TmxParser.h"
 #include "play/GameEvents.h"
 #include "play/stage/FrameTime.h"
 #include "play/stage/GameEnemy.h"
@@ -129,13 +130,15 @@ nimbus::TMXTiledMap* StageLayer::getTiledMap(int index) const {
 void StageLayer::layOutMaps(const nimbus::Rect& visible) {
     nimbus::Rect laid;
     bool first = true;
+    // One parser for the stage, so the tileset its maps share is read once.
+    const nimbus::TmxParser parser;
     for (int i = 0; i < TILEDMAP_COUNT; ++i) {
         const std::string name = getTiledMapName(i);
         // Stages have fewer than nine maps; the ones they lack are no fault.
         if (!nimbus::FileUtils::getInstance().isFileExist(name)) {
             continue;
         }
-        nimbus::TMXTiledMap* map = nimbus::TMXTiledMap::create(name);
+        nimbus::TMXTiledMap* map = nimbus::TMXTiledMap::create(name, parser);
         if (!map) {
             continue;
         }
