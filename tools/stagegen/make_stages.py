@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the stage maps assets/stages/stage<S>_<I>.tmx from the descriptions
-in stage1.py, stage2.py and so on (one picture and enemy list per map segment; the
-legend and the script helpers are in stagemap.py).
+"""Writes the stage maps assets/stages/stage<S>_<I>.tmx and each stage's tileset
+stage_tiles_<S>.tsx from the descriptions in stage1.py, stage2.py and so on (one
+picture and enemy list per map segment; the legend and the script helpers are
+in stagemap.py).
 
     tools/stagegen/make_stages.py [--out DIR] [--check]
 
---check writes nothing and fails when a committed map differs from what the
+--check writes nothing and fails when a committed map or tileset differs from what the
 descriptions make.
 """
 
@@ -17,7 +18,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from stagemap import write_tmx  # noqa: E402
+from stagemap import tileset_name, write_tileset, write_tmx  # noqa: E402
 
 # Stage number to the module that describes it.
 STAGES = {n: importlib.import_module(f"stage{n}") for n in (1, 2, 3, 4, 5)}
@@ -32,9 +33,12 @@ def write_all(out_dir):
     for number, stage in STAGES.items():
         if not 1 <= len(stage.MAPS) <= MAX_MAPS <= MAX_MAPS:
             raise ValueError(f"stage {number} has {len(stage.MAPS)} maps")
+        tileset = f"{tileset_name(number)}.tsx"
+        write_tileset(os.path.join(out_dir, tileset), number)
+        written.append(tileset)
         for index, stage_map in enumerate(stage.MAPS):
             name = f"stage{number}_{index}.tmx"
-            write_tmx(os.path.join(out_dir, name), stage_map, stage.MATERIALS)
+            write_tmx(os.path.join(out_dir, name), number, stage_map, stage.MATERIALS)
             written.append(name)
     return written
 

@@ -32,6 +32,9 @@ PIXELS_PER_POINT = 2
 TILE_POINTS = TILE_PIXELS // PIXELS_PER_POINT
 MAP_HEIGHT_POINTS = ROWS * TILE_POINTS
 
+# The tileset picture: ten tiles a row, five rows.
+TILESET_COLUMNS = 10
+TILESET_ROWS = 5
 START_MARKER_ID = 41
 GOAL_MARKER_ID = 42
 # Enemies are tile objects; their picture comes from their type, so they all
@@ -331,7 +334,25 @@ def marker_object(object_id, name, tile_id, cell):
             f'width="{TILE_PIXELS}" height="{TILE_PIXELS}"/>\n')
 
 
-def write_tmx(path, stage_map, materials):
+def tileset_name(stage):
+    """Each stage draws its tiles in its own palette: the same ids and shapes,
+    one tileset (and picture, drawn by tools/tileset) a stage."""
+    return f"stage_tiles_{stage}"
+
+
+def write_tileset(path, stage):
+    name = tileset_name(stage)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                f'<tileset version="1.8" tiledversion="1.8.2" name="{name}" '
+                f'tilewidth="{TILE_PIXELS}" tileheight="{TILE_PIXELS}" '
+                f'tilecount="{TILESET_COLUMNS * TILESET_ROWS}" columns="{TILESET_COLUMNS}">\n'
+                f' <image source="{name}.png" width="{TILESET_COLUMNS * TILE_PIXELS}" '
+                f'height="{TILESET_ROWS * TILE_PIXELS}"/>\n'
+                '</tileset>\n')
+
+
+def write_tmx(path, stage, stage_map, materials):
     columns = stage_map.columns
     layers = tile_layers(stage_map, materials)
     object_id = 1
@@ -352,7 +373,7 @@ def write_tmx(path, stage_map, materials):
            f'renderorder="right-down" width="{columns}" height="{ROWS}" '
            f'tilewidth="{TILE_PIXELS}" tileheight="{TILE_PIXELS}" infinite="0" '
            f'nextlayerid="6" nextobjectid="{object_id}">\n',
-           ' <tileset firstgid="1" source="stage_tiles.tsx"/>\n']
+           f' <tileset firstgid="1" source="{tileset_name(stage)}.tsx"/>\n']
     for layer_id, name in enumerate(("decor", "block", "thorny_path"), start=1):
         out.append(f' <layer id="{layer_id}" name="{name}" width="{columns}" height="{ROWS}">\n')
         out.append(f'  <data encoding="csv">\n{_csv(layers[name])}\n</data>\n </layer>\n')

@@ -117,7 +117,7 @@ std::string templateXml(const EnemyKind& kind, const EnemyShapeTable& table) {
     properties += " " + propertyXml(key("anchor_y"), "0.5", false);
     const std::string name(kind.typeName);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<template>\n"
-           " <tileset firstgid=\"1\" source=\"../stage_tiles.tsx\"/>\n"
+           " <tileset firstgid=\"1\" source=\"../stage_tiles_1.tsx\"/>\n"
            " <object name=\"" +
            name + "\" type=\"" + name + "\" gid=\"" + std::to_string(ENEMY_TEMPLATE_TILE) +
            "\" width=\"" + std::to_string(size.width) + "\" height=\"" +

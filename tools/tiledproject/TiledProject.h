@@ -20,8 +20,10 @@ struct ProjectFile {
     std::string text;
 };
 
-// The stand-in tile of every enemy template (stage_tiles.tsx; a decoration
-// only, with no meaning on an object): the enemy's look comes from its type.
+// The stand-in tile of every enemy template (of stage_tiles_1.tsx: every
+// stage's tileset has the same tiles, so one serves the templates of all; a
+// decoration only, with no meaning on an object): the enemy's look comes from
+// its type.
 inline constexpr int ENEMY_TEMPLATE_TILE = 50;
 
 // "templates/<type name>.tx".

@@ -1,6 +1,5 @@
 #include "StageTilesetPainter.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -8,28 +7,14 @@ namespace aerilo::tileset {
 
 namespace {
 
-struct Colour {
-    double r, g, b, a = 1.0;
-};
+using assetgen::rgb;
+using Land = assetgen::StageTheme::Land;
 
-constexpr Colour rgb(unsigned hex, double alpha = 1.0) {
-    return {((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0, alpha};
-}
-
-constexpr Colour INK = rgb(0x2B3A67);
+// The thorns are the one colour every stage shares: wherever they stand, the
+// tile kills.
 constexpr Colour THORN = rgb(0xFF6B5E);
 constexpr Colour THORN_DEEP = rgb(0xD9433F);
-
-// The deadly look of each of the four whole-tile rows: base, shade, rim.
-struct DeadlyLook {
-    Colour base, shade, rim;
-};
-constexpr std::array<DeadlyLook, 4> DEADLY_LOOKS{{
-    {rgb(0x5B2E6E), rgb(0x3E1C4E), rgb(0x8A4FA3)}, // bramble
-    {rgb(0x2F6B3A), rgb(0x1F4A28), rgb(0x4F9A5A)}, // thorn bush
-    {rgb(0x55607A), rgb(0x3A4257), rgb(0x8590AB)}, // spiked rock
-    {rgb(0x7A3FA8), rgb(0x552A7A), rgb(0xB98AE0)}, // crystal
-}};
+constexpr Colour INK = rgb(0x2B3A67);
 
 // A deadly rectangle in points from the tile's lower-left corner, y up, for a
 // 40-point tile: the same areas the game kills with.
@@ -57,7 +42,7 @@ std::vector<Area> vineAreas(int id) {
 }
 
 void setColour(cairo_t* cr, const Colour& c) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    c.apply(cr);
 }
 
 void circle(cairo_t* cr, double x, double y, double r) {
@@ -80,7 +65,7 @@ void thorn(cairo_t* cr, double x0, double y0, double x1, double y1, double tx, d
 
 } // namespace
 
-void StageTilesetPainter::paint(cairo_t* cr) {
+void StageTilesetPainter::paint(cairo_t* cr, const TilePalette& palette) {
     for (int id = 1; id <= COLUMNS * ROWS; ++id) {
         const int row = (id - 1) / COLUMNS;
         const int column = (id - 1) % COLUMNS;
@@ -88,35 +73,30 @@ void StageTilesetPainter::paint(cairo_t* cr) {
         cairo_translate(cr, column * TILE, row * TILE);
         cairo_rectangle(cr, 0, 0, TILE, TILE);
         cairo_clip(cr);
-        paintTile(cr, id);
+        paintTile(cr, palette, id);
         cairo_restore(cr);
     }
 }
 
-void StageTilesetPainter::paintTile(cairo_t* cr, int id) {
+void StageTilesetPainter::paintTile(cairo_t* cr, const TilePalette& palette, int id) {
     const int row = (id - 1) / COLUMNS;
     const int column = (id - 1) % COLUMNS;
     if (row < 4 && column < 4) {
-        paintWholeDeadly(cr, row, column);
+        paintWholeDeadly(cr, palette, row, column);
     } else if (!vineAreas(id).empty()) {
-        paintVine(cr, id);
+        paintVine(cr, palette, id);
     } else {
-        paintScenery(cr, id);
+        paintScenery(cr, palette, id);
     }
 }
 
-void StageTilesetPainter::paintWholeDeadly(cairo_t* cr, int row, int column) {
-    const DeadlyLook& look = DEADLY_LOOKS[static_cast<std::size_t>(row)];
+void StageTilesetPainter::paintWholeDeadly(cairo_t* cr, const TilePalette& palette, int row,
+                                           int column) {
+    const TilePalette::DeadlyLook& look = palette.deadly[static_cast<std::size_t>(row)];
     // The whole square is filled: every pixel of it kills.
     setColour(cr, look.base);
     cairo_paint(cr);
-    setColour(cr, look.shade);
-    for (int i = 0; i < 5; ++i) {
-        const double x = 8 + (i * 29 + row * 11 + column * 7) % 64;
-        const double y = 10 + (i * 17 + row * 5 + column * 13) % 60;
-        circle(cr, x, y, 6 + (i % 3) * 2);
-    }
-    cairo_fill(cr);
+    paintTexture(cr, palette, row, column);
     // Column 1 is a block's inside, 2 its top, 3 its bottom, 4 a lone tile.
     const bool spikesUp = column == 1 || column == 3;
     const bool spikesDown = column == 2 || column == 3;
@@ -146,14 +126,83 @@ void StageTilesetPainter::paintWholeDeadly(cairo_t* cr, int row, int column) {
         const double y = 34 + (i % 2) * 12;
         thorn(cr, x - 6, y + 5, x + 6, y + 5, x, y - 8);
     }
-    setColour(cr, INK);
+    setColour(cr, palette.outline);
     cairo_set_line_width(cr, 2.0);
     cairo_rectangle(cr, 1, 1, TILE - 2, TILE - 2);
     cairo_stroke(cr);
 }
 
-void StageTilesetPainter::paintVine(cairo_t* cr, int id) {
-    const DeadlyLook& look = DEADLY_LOOKS[0];
+void StageTilesetPainter::paintTexture(cairo_t* cr, const TilePalette& palette, int row,
+                                       int column) {
+    const TilePalette::DeadlyLook& look = palette.deadly[static_cast<std::size_t>(row)];
+    // Spread over the square by the tile's place, so neighbours differ.
+    const auto spotX = [&](int i) { return 8.0 + (i * 29 + row * 11 + column * 7) % 64; };
+    const auto spotY = [&](int i) { return 10.0 + (i * 17 + row * 5 + column * 13) % 60; };
+    setColour(cr, look.shade);
+    switch (palette.land) {
+    case Land::Hills: // round leaves
+        for (int i = 0; i < 5; ++i) {
+            circle(cr, spotX(i), spotY(i), 6 + (i % 3) * 2);
+        }
+        cairo_fill(cr);
+        break;
+    case Land::Peaks: // slanting strata with flecks of snow
+        cairo_set_line_width(cr, 5.0);
+        for (int i = 0; i < 4; ++i) {
+            const double y = 14 + i * 18 + (column * 5) % 9;
+            cairo_move_to(cr, 0, y + 10);
+            cairo_line_to(cr, TILE, y - 6);
+        }
+        cairo_stroke(cr);
+        setColour(cr, palette.glow.withAlpha(0.7));
+        for (int i = 0; i < 3; ++i) {
+            circle(cr, spotX(i), spotY(i), 2.5);
+        }
+        cairo_fill(cr);
+        break;
+    case Land::Dunes: // wind ripples
+        cairo_set_line_width(cr, 3.0);
+        for (int i = 0; i < 5; ++i) {
+            const double y = 10 + i * 15 + (column * 3) % 6;
+            cairo_move_to(cr, 0, y);
+            cairo_curve_to(cr, 20, y - 7, 40, y + 7, 60, y);
+            cairo_curve_to(cr, 68, y - 3, 74, y - 3, TILE, y);
+        }
+        cairo_stroke(cr);
+        break;
+    case Land::Night: // dark leaves under starlight
+        for (int i = 0; i < 4; ++i) {
+            circle(cr, spotX(i), spotY(i), 7 + (i % 2) * 3);
+        }
+        cairo_fill(cr);
+        setColour(cr, palette.glow.withAlpha(0.8));
+        for (int i = 4; i < 9; ++i) {
+            circle(cr, spotX(i), spotY(i), 1.5);
+        }
+        cairo_fill(cr);
+        break;
+    case Land::Volcano: // cooled crust split by glowing cracks
+        for (int i = 0; i < 4; ++i) {
+            circle(cr, spotX(i), spotY(i), 8 + (i % 2) * 3);
+        }
+        cairo_fill(cr);
+        setColour(cr, palette.glow.withAlpha(0.85));
+        cairo_set_line_width(cr, 2.0);
+        for (int i = 0; i < 2; ++i) {
+            const double x = spotX(i + 5);
+            const double y = spotY(i + 5);
+            cairo_move_to(cr, x - 10, y - 6);
+            cairo_line_to(cr, x - 3, y + 2);
+            cairo_line_to(cr, x + 4, y - 3);
+            cairo_line_to(cr, x + 11, y + 6);
+        }
+        cairo_stroke(cr);
+        break;
+    }
+}
+
+void StageTilesetPainter::paintVine(cairo_t* cr, const TilePalette& palette, int id) {
+    const TilePalette::DeadlyLook& look = palette.deadly[0];
     for (const Area& area : vineAreas(id)) {
         // Points, y up, to pixels, y down.
         const double x = area.x * 2;
@@ -183,38 +232,38 @@ void StageTilesetPainter::paintVine(cairo_t* cr, int id) {
     }
 }
 
-void StageTilesetPainter::paintScenery(cairo_t* cr, int id) {
+void StageTilesetPainter::paintScenery(cairo_t* cr, const TilePalette& palette, int id) {
     cairo_set_line_width(cr, 2.0);
     switch (id % 4) {
     case 3: { // a small cloud
-        setColour(cr, rgb(0xFFFFFF, 0.9));
+        setColour(cr, palette.cloud);
         circle(cr, 28, 46, 14);
         circle(cr, 44, 38, 17);
         circle(cr, 58, 48, 12);
         cairo_fill(cr);
-        setColour(cr, rgb(0xBFD9F5));
+        setColour(cr, palette.cloudShade);
         cairo_rectangle(cr, 16, 50, 52, 8);
         cairo_fill(cr);
         break;
     }
     case 0: { // a flower
-        setColour(cr, rgb(0x45AD36));
+        setColour(cr, palette.stem);
         cairo_move_to(cr, 40, 78);
         cairo_line_to(cr, 40, 44);
         cairo_stroke(cr);
-        setColour(cr, rgb(0xFFD84A));
+        setColour(cr, palette.petal);
         for (int petal = 0; petal < 5; ++petal) {
             const double a = petal * 2 * M_PI / 5;
             circle(cr, 40 + 9 * std::cos(a), 36 + 9 * std::sin(a), 7);
         }
         cairo_fill(cr);
-        setColour(cr, rgb(0xFFA21F));
+        setColour(cr, palette.petalHeart);
         circle(cr, 40, 36, 5);
         cairo_fill(cr);
         break;
     }
     case 1: { // a grass tuft
-        setColour(cr, rgb(0x8EE06B));
+        setColour(cr, palette.grass);
         for (int blade = 0; blade < 5; ++blade) {
             const double x = 18 + blade * 11;
             cairo_move_to(cr, x - 5, 80);
@@ -226,7 +275,7 @@ void StageTilesetPainter::paintScenery(cairo_t* cr, int id) {
         break;
     }
     default: { // a sparkle
-        setColour(cr, rgb(0xFFF8E7, 0.95));
+        setColour(cr, palette.sparkle);
         cairo_move_to(cr, 40, 20);
         cairo_line_to(cr, 45, 35);
         cairo_line_to(cr, 60, 40);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TilePalette.h"
+
 #include <cairo.h>
 
 namespace aerilo::tileset {
@@ -10,20 +12,22 @@ namespace aerilo::tileset {
 // 25 and 26 draw their thorn vines exactly over their deadly bands and
 // nothing outside them, and every other tile is harmless scenery drawn in soft
 // colours without thorns. Ids 41 and 42 mark the start and the goal in the
-// editor; the game never draws them.
+// editor; the game never draws them. Every stage has its own picture of the
+// same tiles, in its palette: the shapes and the deadly areas never change.
 class StageTilesetPainter {
 public:
     static constexpr int TILE = 80;
     static constexpr int COLUMNS = 10;
     static constexpr int ROWS = 5;
 
-    static void paint(cairo_t* cr);
+    static void paint(cairo_t* cr, const TilePalette& palette);
 
 private:
-    static void paintTile(cairo_t* cr, int id);
-    static void paintWholeDeadly(cairo_t* cr, int row, int column);
-    static void paintVine(cairo_t* cr, int id);
-    static void paintScenery(cairo_t* cr, int id);
+    static void paintTile(cairo_t* cr, const TilePalette& palette, int id);
+    static void paintWholeDeadly(cairo_t* cr, const TilePalette& palette, int row, int column);
+    static void paintTexture(cairo_t* cr, const TilePalette& palette, int row, int column);
+    static void paintVine(cairo_t* cr, const TilePalette& palette, int id);
+    static void paintScenery(cairo_t* cr, const TilePalette& palette, int id);
 };
 
 } // namespace aerilo::tileset

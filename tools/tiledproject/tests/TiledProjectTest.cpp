@@ -54,7 +54,7 @@ TEST(TiledProjectTest, EachTemplateMakesAnEnemyTheGameReads) {
     }
     const std::string map =
         R"(<map orientation="orthogonal" width="40" height="12" tilewidth="80" tileheight="80">
-          <tileset firstgid="1" source="stage_tiles.tsx"/>
+          <tileset firstgid="1" source="stage_tiles_1.tsx"/>
           <objectgroup name="enemy">)" +
         objects + "</objectgroup></map>";
     nimbus::test::LogCapture log;
