@@ -61,7 +61,7 @@ while IFS= read -r file; do
 done < <(seed_files "$target")
 # Maps with their external tilesets, joined the way the target splits them.
 if [ "$target" = tmx ]; then
-  { cat assets/stages/stage1_0.tmx; printf '%s' "$split"; cat assets/stages/stage_tiles.tsx; } \
+  { cat assets/stages/stage1_0.tmx; printf '%s' "$split"; cat assets/stages/stage_tiles_1.tsx; } \
     > "$corpus/seed-stage-with-tileset"
   { cat "$fixtures/tiled/tiled_saved.tmx"; printf '%s' "$split"
     cat "$fixtures/tiled/tilesets/terrain.tsx"; } > "$corpus/seed-saved-with-tileset"
