@@ -5,11 +5,13 @@
 //
 // A stage is read through one parser, which reads the shared tileset once;
 // "ParserPerMap" reads each map with a parser of its own, as
-// TMXTiledMap::create(name) does.
+// TMXTiledMap::create(name) does. "AsTheGameLoadsIt" finds and reads stage 1
+// the way the stage layer does, along the game's search paths.
 #include "nimbus/io/FileUtils.h"
 #include "nimbus/tiled/TmxObjectValueMap.h"
 #include "nimbus/tiled/TmxParser.h"
 #include "support/StageMapFixture.h"
+#include "support/TempDirectory.h"
 #include "support/TmxParseEach.h"
 
 #include <benchmark/benchmark.h>
@@ -50,11 +52,13 @@ public:
     const std::vector<std::string>& paths() const { return paths_; }
     const std::vector<std::string>& bytes() const { return bytes_; }
 
-    // Root the file service in the resources tree (the made-up stage moves it).
+    // Root the file service in the resources tree (the made-up stage moves
+    // it), with the saves in a folder of their own as the game's host has them.
     void use() const {
         nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
         files.setResourceRoot(AERILO_RESOURCES_DIR);
         files.setSearchPaths({"stage"});
+        files.setWritablePath(saves_.path().string());
     }
 
 private:
@@ -72,6 +76,7 @@ private:
         }
     }
 
+    nimbus::test::TempDirectory saves_{"tmx-load-bench-saves"};
     std::vector<std::string> names_;
     std::vector<std::string> paths_;
     std::vector<std::string> bytes_;
@@ -123,6 +128,81 @@ void BM_StageOneInMemory(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stage.names().size()));
 }
 BENCHMARK(BM_StageOneInMemory)->Unit(benchmark::kMicrosecond);
+
+// The game's search paths in the game's order: the stage folder comes last,
+// so every map name is first looked for in the five folders before it.
+const std::vector<std::string>& gameSearchPaths() {
+    static const std::vector<std::string> paths = {"particle", "images", "data",
+                                                   "fonts",    "sounds", "stage"};
+    return paths;
+}
+
+// The resources tree as the game's host sets it up, along the game's search paths.
+void useAsTheGame() {
+    StageOne::get().use();
+    nimbus::FileUtils::getInstance().setSearchPaths(gameSearchPaths());
+}
+
+// As the stage layer loads a stage: each of the nine possible map names asked
+// for, and the ones there read through the stage's one parser.
+bool loadStageOneAsTheGame(benchmark::State& state) {
+    nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
+    const nimbus::TmxParser parser;
+    for (int i = 0; i < 9; ++i) {
+        const std::string name = "stage1_" + std::to_string(i) + ".tmx";
+        if (!files.isFileExist(name)) {
+            continue;
+        }
+        std::optional<nimbus::TmxMap> map = parser.parseFile(name);
+        if (!map) {
+            state.SkipWithError("a map did not load");
+            return false;
+        }
+        benchmark::DoNotOptimize(map);
+    }
+    return true;
+}
+
+void BM_StageOneAsTheGameLoadsIt(benchmark::State& state) {
+    const StageOne& stage = StageOne::get();
+    useAsTheGame();
+    for (auto _ : state) {
+        if (!loadStageOneAsTheGame(state)) {
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stage.names().size()));
+}
+BENCHMARK(BM_StageOneAsTheGameLoadsIt)->Unit(benchmark::kMicrosecond);
+
+// The same with nothing the file service remembered: the first stage a
+// process loads.
+void BM_StageOneAsTheGameLoadsItFirstTime(benchmark::State& state) {
+    const StageOne& stage = StageOne::get();
+    useAsTheGame();
+    for (auto _ : state) {
+        nimbus::FileUtils::getInstance().purgeCachedEntries();
+        if (!loadStageOneAsTheGame(state)) {
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stage.names().size()));
+}
+BENCHMARK(BM_StageOneAsTheGameLoadsItFirstTime)->Unit(benchmark::kMicrosecond);
+
+// What pugixml alone pays to open, read and parse the same files: the floor
+// below the floor is the bare parse next to it.
+void BM_StageOnePugixmlFromFiles(benchmark::State& state) {
+    const StageOne& stage = StageOne::get();
+    for (auto _ : state) {
+        for (const std::string& path : stage.paths()) {
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_file(path.c_str()));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(stage.names().size()));
+}
+BENCHMARK(BM_StageOnePugixmlFromFiles)->Unit(benchmark::kMicrosecond);
 
 // The floor for stage 1.
 void BM_StageOnePugixml(benchmark::State& state) {

@@ -6,6 +6,17 @@
 
 namespace nimbus {
 
+// Whether the name pugixml holds is `name`. Attribute and element names are
+// compared by the thousand, and almost every comparison fails on the first
+// letter: cheaper than measuring both.
+inline bool isNamed(const char* text, const char* name) {
+    while (*name != '\0' && *text == *name) {
+        ++text;
+        ++name;
+    }
+    return *text == *name;
+}
+
 // Reads the attributes of one element. An absent attribute leaves the output
 // alone (it holds the default); a present one that does not parse is logged
 // with the file and element and makes the read return false.

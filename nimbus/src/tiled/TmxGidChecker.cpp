@@ -25,11 +25,33 @@ private:
     const TmxTileset* last_ = nullptr;
 };
 
+// The last tile id that every id from 1 up to lies in a tileset, with the
+// sets (sorted by firstGid) side by side from gid 1 as Tiled lays them out;
+// 0 when they are not.
+std::uint32_t lastIdOfUnbrokenSets(const TmxMap& map) {
+    std::uint32_t last = 0;
+    for (const TmxTileset& tileset : map.tilesets) {
+        if (tileset.tileCount <= 0 || tileset.firstGid != last + 1) {
+            break;
+        }
+        last = tileset.lastGid();
+    }
+    return last;
+}
+
 } // namespace
 
-bool TmxGidChecker::check(const TmxMap& map, const std::string& file) {
+bool TmxGidChecker::check(const TmxMap& map, const std::string& file,
+                          const std::vector<std::uint32_t>& largestTileIds) {
     TileLookup lookup(map);
-    for (const TmxTileLayer& layer : map.tileLayers) {
+    const std::uint32_t lastKnown = lastIdOfUnbrokenSets(map);
+    for (std::size_t index = 0; index < map.tileLayers.size(); ++index) {
+        const TmxTileLayer& layer = map.tileLayers[index];
+        // The largest id settles most layers: every id up to it has a
+        // tileset. Only the others are looked up cell by cell.
+        if (index < largestTileIds.size() && largestTileIds[index] <= lastKnown) {
+            continue;
+        }
         for (std::size_t i = 0; i < layer.tileIds.size(); ++i) {
             const std::uint32_t id = layer.tileIds[i];
             if (id != 0 && !lookup.known(id)) {

@@ -2,7 +2,9 @@
 
 #include "nimbus/tiled/TmxMap.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nimbus {
 
@@ -10,8 +12,10 @@ namespace nimbus {
 // of its tilesets; a gid beyond them all would draw nothing or the wrong image.
 class TmxGidChecker {
 public:
-    // `map.tilesets` must be sorted by firstGid.
-    static bool check(const TmxMap& map, const std::string& file);
+    // `map.tilesets` must be sorted by firstGid; `largestTileIds` holds the
+    // largest tile id of each of its tile layers, in their order.
+    static bool check(const TmxMap& map, const std::string& file,
+                      const std::vector<std::uint32_t>& largestTileIds);
 };
 
 } // namespace nimbus

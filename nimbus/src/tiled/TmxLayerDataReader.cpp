@@ -6,6 +6,7 @@
 #include "nimbus/io/Base64.h"
 #include "nimbus/tiled/TmxGid.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -31,33 +32,93 @@ std::size_t TmxLayerDataReader::cellCount() const {
 }
 
 bool TmxLayerDataReader::read(pugi::xml_node data) {
-    const std::string encoding = data.attribute("encoding").value();
-    const std::string compression = data.attribute("compression").value();
+    const std::string_view encoding = data.attribute("encoding").value();
+    const std::string_view compression = data.attribute("compression").value();
     if (!data.child("chunk").empty()) {
         return layer_.fail("data in chunks belongs to infinite maps");
     }
     std::vector<std::uint32_t> gids;
     bool ok = false;
-    if (encoding == "csv" || encoding.empty()) {
+    if (encoding == "csv") {
         if (!compression.empty()) {
-            return layer_.fail("compression \"%s\" needs base64 encoding", compression.c_str());
+            return layer_.fail("compression \"%.*s\" needs base64 encoding",
+                               static_cast<int>(compression.size()), compression.data());
         }
-        ok = encoding.empty() ? readTileElements(data, gids) : readCsv(data.child_value(), gids);
+        ok = readCsv(data.child_value(), gids);
+    } else if (encoding.empty()) {
+        if (!compression.empty()) {
+            return layer_.fail("compression \"%.*s\" needs base64 encoding",
+                               static_cast<int>(compression.size()), compression.data());
+        }
+        ok = readTileElements(data, gids) && summarize(gids);
     } else if (encoding == "base64") {
-        ok = readBase64(data.child_value(), compression, gids);
+        ok = readBase64(data.child_value(), compression, gids) && summarize(gids);
     } else {
-        return layer_.fail("unknown encoding \"%s\"", encoding.c_str());
+        return layer_.fail("unknown encoding \"%.*s\"", static_cast<int>(encoding.size()),
+                           encoding.data());
     }
     if (!ok) {
         return false;
     }
-    target_.tileFlips.resize(gids.size());
-    for (std::size_t i = 0; i < gids.size(); ++i) {
-        target_.tileFlips[i] = TmxGid::flips(gids[i]);
-        gids[i] = TmxGid::tileId(gids[i]);
-    }
+    splitFlips(gids);
     target_.tileIds = std::move(gids);
     return true;
+}
+
+void TmxLayerDataReader::note(std::uint32_t allBits, std::uint32_t largestId) {
+    allBits_ |= allBits;
+    largestId_ = largestId > largestId_ ? largestId : largestId_;
+}
+
+bool TmxLayerDataReader::summarize(const std::vector<std::uint32_t>& gids) {
+    // Four running results, so that no step waits on the one before.
+    std::uint32_t bits[4] = {};
+    std::uint32_t largest[4] = {};
+    std::size_t i = 0;
+    for (; i + 4 <= gids.size(); i += 4) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            const std::uint32_t gid = gids[i + lane];
+            const std::uint32_t id = TmxGid::tileId(gid);
+            bits[lane] |= gid;
+            largest[lane] = id > largest[lane] ? id : largest[lane];
+        }
+    }
+    for (; i < gids.size(); ++i) {
+        bits[0] |= gids[i];
+        largest[0] = std::max(largest[0], TmxGid::tileId(gids[i]));
+    }
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+        note(bits[lane], largest[lane]);
+    }
+    return true;
+}
+
+void TmxLayerDataReader::splitFlips(std::vector<std::uint32_t>& gids) {
+    // Most layers mirror nothing, and then their flips are all zero.
+    target_.tileFlips.assign(gids.size(), 0);
+    if ((allBits_ & TmxGid::FLAG_BITS) == 0) {
+        return;
+    }
+    // Eight cells at a time through locals: stores of bytes could alias the
+    // gids, which would keep the compiler to one cell at a time.
+    std::uint8_t* const flips = target_.tileFlips.data();
+    std::uint32_t* const cells = gids.data();
+    std::size_t i = 0;
+    for (; i + 8 <= gids.size(); i += 8) {
+        std::uint32_t eight[8];
+        std::uint8_t eightFlips[8];
+        std::memcpy(eight, cells + i, sizeof eight);
+        for (std::size_t lane = 0; lane < 8; ++lane) {
+            eightFlips[lane] = TmxGid::flips(eight[lane]);
+            eight[lane] = TmxGid::tileId(eight[lane]);
+        }
+        std::memcpy(cells + i, eight, sizeof eight);
+        std::memcpy(flips + i, eightFlips, sizeof eightFlips);
+    }
+    for (; i < gids.size(); ++i) {
+        flips[i] = TmxGid::flips(cells[i]);
+        cells[i] = TmxGid::tileId(cells[i]);
+    }
 }
 
 namespace {
@@ -66,25 +127,78 @@ constexpr bool isXmlSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
+// "0,0,0,0,0,0,0,0," at `at`, which has 16 bytes to read.
+bool isEightEmptyCells(const char* at) {
+    static constexpr char EMPTY[] = "0,0,0,0,0,0,0,0,";
+    std::uint64_t pattern = 0;
+    std::memcpy(&pattern, EMPTY, sizeof pattern);
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::memcpy(&first, at, sizeof first);
+    std::memcpy(&second, at + sizeof first, sizeof second);
+    return first == pattern && second == pattern;
+}
+
 } // namespace
 
-bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_t>& gids) const {
+bool TmxLayerDataReader::readCsv(const char* text, std::vector<std::uint32_t>& gids) {
     const std::size_t expected = cellCount();
-    gids.resize(expected);
+    gids.assign(expected, 0);
+    std::uint32_t* const cells = gids.data();
     std::size_t count = 0;
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    // One pass, a character at a time, digits added up as they come: the
-    // maps' layers are read by the thousand cells, and this is most of
-    // reading a map.
+    // What note() takes in, kept here where the loop can hold it in registers.
+    std::uint32_t bits = 0;
+    std::uint32_t largest = 0;
+    const auto take = [&](std::uint32_t gid) {
+        cells[count++] = gid;
+        bits |= gid;
+        const std::uint32_t id = TmxGid::tileId(gid);
+        largest = id > largest ? id : largest;
+    };
+    const char* at = text;
+    // The text ends in a NUL byte, which is neither a digit, a space nor a
+    // comma: the scans below stop on it without watching the end.
+    const char* const end = text + std::strlen(text);
+    // Layers are read by the thousand cells, and this is most of reading a
+    // map. Each turn starts where a value may start.
     while (true) {
-        while (at != end && isXmlSpace(*at)) {
+        // What Tiled writes goes here: empty cells, most of any layer, eight
+        // at a time (the cells are zero already), short values followed by a
+        // comma, and the spaces between.
+        while (true) {
+            if (expected - count >= 8 && end - at >= 16 && isEightEmptyCells(at)) {
+                count += 8;
+                at += 16;
+                continue;
+            }
+            const auto first = static_cast<unsigned char>(*at - '0');
+            if (first < 10 && count < expected) {
+                std::uint32_t value = first;
+                const char* digit = at + 1;
+                // Nine digits cannot overflow.
+                for (auto next = static_cast<unsigned char>(*digit - '0');
+                     next < 10 && digit - at < 9; next = static_cast<unsigned char>(*digit - '0')) {
+                    value = value * 10 + next;
+                    ++digit;
+                }
+                if (*digit == ',') {
+                    take(value);
+                    at = digit + 1;
+                    continue;
+                }
+            }
+            if (!isXmlSpace(*at)) {
+                break;
+            }
             ++at;
         }
+        // Anything else, one value with all its checks: the last value,
+        // values with spaces before their comma, long or negative ones, faults.
         const char* const start = at;
         std::uint64_t value = 0;
-        while (at != end && static_cast<unsigned char>(*at - '0') < 10 && at - start < 11) {
-            value = value * 10 + static_cast<unsigned>(*at - '0');
+        unsigned digit = 0;
+        while ((digit = static_cast<unsigned char>(*at - '0')) < 10 && at - start < 11) {
+            value = value * 10 + digit;
             ++at;
         }
         const char* tokenEnd = at;
@@ -98,7 +212,7 @@ bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_
         }
         const std::string_view token(start, static_cast<std::size_t>(tokenEnd - start));
         at = tokenEnd;
-        while (at != end && isXmlSpace(*at)) {
+        while (isXmlSpace(*at)) {
             ++at;
         }
         if (token.empty() && at == end && count == 0) {
@@ -108,14 +222,14 @@ bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_
             return layer_.fail("CSV data holds more than the %zu tiles of the layer", expected);
         }
         if (plain) {
-            gids[count++] = static_cast<std::uint32_t>(value);
+            take(static_cast<std::uint32_t>(value));
         } else {
             const std::optional<std::uint32_t> gid = TmxNumbers::parseGid(token);
             if (!gid) {
                 return layer_.fail("CSV data has a bad value \"%.*s\" at tile %zu",
                                    static_cast<int>(token.size()), token.data(), count);
             }
-            gids[count++] = *gid;
+            take(*gid);
         }
         if (at == end) {
             break;
@@ -129,15 +243,17 @@ bool TmxLayerDataReader::readCsv(std::string_view text, std::vector<std::uint32_
         gids.resize(count);
         return failLength(count);
     }
+    note(bits, largest);
     return true;
 }
 
-bool TmxLayerDataReader::readBase64(std::string_view text, const std::string& compression,
+bool TmxLayerDataReader::readBase64(std::string_view text, std::string_view compression,
                                     std::vector<std::uint32_t>& gids) const {
     const bool knownCompression = compression.empty() || compression == "zlib" ||
                                   compression == "gzip" || compression == "zstd";
     if (!knownCompression) {
-        return layer_.fail("unknown compression \"%s\"", compression.c_str());
+        return layer_.fail("unknown compression \"%.*s\"", static_cast<int>(compression.size()),
+                           compression.data());
     }
     const std::optional<std::string> decoded = Base64::decode(text);
     if (!decoded) {
@@ -166,15 +282,17 @@ bool TmxLayerDataReader::readBase64(std::string_view text, const std::string& co
         case TmxDecompressor::Outcome::OK:
             break;
         case TmxDecompressor::Outcome::CORRUPT:
-            return layer_.fail("%s data is corrupt (%s)", compression.c_str(),
-                               result.detail.c_str());
+            return layer_.fail("%.*s data is corrupt (%s)", static_cast<int>(compression.size()),
+                               compression.data(), result.detail.c_str());
         case TmxDecompressor::Outcome::TOO_LONG:
-            return layer_.fail("%s data unpacks to more than the %zu bytes of the layer's tiles",
-                               compression.c_str(), expectedBytes);
+            return layer_.fail("%.*s data unpacks to more than the %zu bytes of the layer's tiles",
+                               static_cast<int>(compression.size()), compression.data(),
+                               expectedBytes);
         case TmxDecompressor::Outcome::TOO_SHORT:
             if (result.produced % sizeof(std::uint32_t) != 0) {
-                return layer_.fail("%s data unpacks to %zu bytes, not a whole number of tiles",
-                                   compression.c_str(), result.produced);
+                return layer_.fail("%.*s data unpacks to %zu bytes, not a whole number of tiles",
+                                   static_cast<int>(compression.size()), compression.data(),
+                                   result.produced);
             }
             return failLength(result.produced / sizeof(std::uint32_t));
         }

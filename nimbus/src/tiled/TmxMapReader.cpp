@@ -63,9 +63,27 @@ bool readMapAttributes(const TmxAttributes& attributes, TmxMap& map) {
 } // namespace
 
 bool TmxMapReader::read(pugi::xml_node root, TmxMap& map) {
+    // One look over the top: the map's properties, and room for its layers
+    // (those in groups make room as they come), which are heavy to move.
+    pugi::xml_node properties;
+    std::size_t tileLayers = 0;
+    std::size_t objectGroups = 0;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        const char* const name = child.name();
+        if (isNamed(name, "layer")) {
+            ++tileLayers;
+        } else if (isNamed(name, "objectgroup")) {
+            ++objectGroups;
+        } else if (!properties && isNamed(name, "properties")) {
+            properties = child;
+        }
+    }
+    map.tileLayers.reserve(tileLayers);
+    map.objectGroups.reserve(objectGroups);
+    largestTileIds_.reserve(tileLayers);
     const TmxAttributes attributes(root, file_);
     if (!readMapAttributes(attributes, map) ||
-        !TmxPropertyReader::read(root, file_, map.properties)) {
+        !TmxPropertyReader::readList(properties, file_, map.properties)) {
         return false;
     }
     const TmxTilesetReader tilesets(paths_, file_);
@@ -82,7 +100,7 @@ bool TmxMapReader::read(pugi::xml_node root, TmxMap& map) {
     std::stable_sort(
         map.tilesets.begin(), map.tilesets.end(),
         [](const TmxTileset& a, const TmxTileset& b) { return a.firstGid < b.firstGid; });
-    return TmxGidChecker::check(map, file_);
+    return TmxGidChecker::check(map, file_, largestTileIds_);
 }
 
 template <typename Layer>
@@ -174,7 +192,12 @@ bool TmxMapReader::readTileLayer(pugi::xml_node element, const TmxMap& map, TmxT
     if (!data) {
         return attributes.fail("no <data>");
     }
-    return TmxLayerDataReader(attributes, layer).read(data);
+    TmxLayerDataReader reader(attributes, layer);
+    if (!reader.read(data)) {
+        return false;
+    }
+    largestTileIds_.push_back(reader.largestTileId());
+    return true;
 }
 
 bool TmxMapReader::readImageLayer(pugi::xml_node element, TmxImageLayer& layer) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 namespace nimbus {
 
@@ -40,8 +41,9 @@ private:
 
     const TmxPathResolver& paths_;
     const std::string& file_;
-    // Cells of the tile layers read so far.
+    // Cells of the tile layers read so far, and the largest tile id of each.
     std::int64_t mapCells_ = 0;
+    std::vector<std::uint32_t> largestTileIds_;
     int nextDrawOrder_ = 0;
 };
 

@@ -31,44 +31,60 @@ bool TmxObjectReader::read(pugi::xml_node element, TmxObject& object) const {
     const TmxAttributes attributes(element, file_);
     bool ok = true;
     bool typeGiven = false;
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name == "x") {
+    bool classGiven = false;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const char* const name = attribute.name();
+        if (isNamed(name, "x")) {
             ok = attributes.parse(attribute, object.x);
-        } else if (name == "y") {
+        } else if (isNamed(name, "y")) {
             ok = attributes.parse(attribute, object.y);
-        } else if (name == "width") {
+        } else if (isNamed(name, "width")) {
             ok = attributes.parse(attribute, object.width);
-        } else if (name == "height") {
+        } else if (isNamed(name, "height")) {
             ok = attributes.parse(attribute, object.height);
-        } else if (name == "id") {
+        } else if (isNamed(name, "id")) {
             ok = attributes.parse(attribute, object.id);
-        } else if (name == "gid") {
+        } else if (isNamed(name, "gid")) {
             ok = attributes.parse(attribute, object.gid);
-        } else if (name == "name") {
+        } else if (isNamed(name, "name")) {
             object.name = attribute.value();
-        } else if (name == "type") {
+        } else if (isNamed(name, "type")) {
             object.type = attribute.value();
             typeGiven = true;
-        } else if (name == "class") {
+        } else if (isNamed(name, "class")) {
             object.className = attribute.value();
-        } else if (name == "rotation") {
+            classGiven = true;
+        } else if (isNamed(name, "rotation")) {
             ok = attributes.parse(attribute, object.rotation);
-        } else if (name == "visible") {
+        } else if (isNamed(name, "visible")) {
             ok = attributes.parse(attribute, object.visible);
         }
         if (!ok) {
             return false;
         }
     }
-    if (!typeGiven && (object.type.empty() || !element.attribute("class").empty())) {
+    if (!typeGiven && (object.type.empty() || classGiven)) {
         object.type = object.className;
     }
-    return readShape(element, object) && TmxPropertyReader::read(element, file_, object.properties);
+    return readChildren(element, object);
 }
 
-bool TmxObjectReader::readShape(pugi::xml_node element, TmxObject& object) const {
-    for (pugi::xml_node child : element.children()) {
+bool TmxObjectReader::readChildren(pugi::xml_node element, TmxObject& object) const {
+    // One walk for the shape and the custom properties. Only the first
+    // <properties> counts, as everywhere else in the file.
+    bool propertiesRead = false;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (isNamed(child.name(), "properties")) {
+            if (!propertiesRead && !TmxPropertyReader::readList(child, file_, object.properties)) {
+                return false;
+            }
+            propertiesRead = true;
+            continue;
+        }
         const std::string_view name = child.name();
         if (name == "ellipse") {
             object.shape = TmxObject::Shape::ELLIPSE;

@@ -19,7 +19,8 @@ public:
     bool read(pugi::xml_node element, TmxObject& object) const;
 
 private:
-    bool readShape(pugi::xml_node element, TmxObject& object) const;
+    // The shape and the custom properties.
+    bool readChildren(pugi::xml_node element, TmxObject& object) const;
     bool readPoints(const TmxAttributes& attributes, pugi::xml_node shape, TmxObject& object) const;
 
     const std::string& file_;

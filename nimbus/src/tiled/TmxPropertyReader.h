@@ -13,6 +13,8 @@ class TmxPropertyReader {
 public:
     // Adds the properties under `element`'s <properties> child to `out`.
     static bool read(pugi::xml_node element, const std::string& file, ValueMap& out);
+    // The same for the <properties> element itself.
+    static bool readList(pugi::xml_node properties, const std::string& file, ValueMap& out);
 
 private:
     // Class properties nest; a bound on the depth keeps a hostile file from
@@ -20,6 +22,8 @@ private:
     static constexpr int MAX_CLASS_DEPTH = 32;
 
     static bool read(pugi::xml_node element, const std::string& file, ValueMap& out, int depth);
+    static bool readList(pugi::xml_node properties, const std::string& file, ValueMap& out,
+                         int depth);
     static bool readOne(pugi::xml_node property, const std::string& file, ValueMap& out, int depth);
 };
 

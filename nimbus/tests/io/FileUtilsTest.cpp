@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A resources tree with the same name in two search folders, a sub-folder, a
-// file outside the root and symlinks leading out of and within the root.
+// file outside the root and symlinks leading out of and within the root, one
+// of them a folder.
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,6 +26,7 @@ protected:
         make(outside / "secret.txt", "secret");
         fs::create_symlink(outside / "secret.txt", root / "images/link_out.txt");
         fs::create_symlink(root / "data/only_data.txt", root / "images/link_in.txt");
+        fs::create_directory_symlink(outside, root / "linked_out");
         files.setResourceRoot(root.string());
         files.setSearchPaths({"images", "data"});
         files.setWritablePath(writable.string());
@@ -95,6 +97,8 @@ TEST_F(FileUtilsTest, NamesThatEscapeAreRefusedWithAnError) {
         {root.string() + "/../outside/secret.txt", "outside the resources root"},
         {"link_out.txt", "a symbolic link leads to"},
         {(root / "images/link_out.txt").string(), "a symbolic link leads to"},
+        {"linked_out/secret.txt", "a symbolic link leads to"},
+        {(root / "linked_out/secret.txt").string(), "a symbolic link leads to"},
         {std::string("shared.txt\0/../../x", 19), "NUL byte"},
     };
     for (const Case& c : cases) {
@@ -107,6 +111,12 @@ TEST_F(FileUtilsTest, NamesThatEscapeAreRefusedWithAnError) {
         EXPECT_TRUE(log.hasError(c.name.c_str())) << c.name << "\n" << log.joined();
     }
     EXPECT_TRUE(fs::exists(outside / "secret.txt"));
+
+    // A search folder that is a link out is no way out either.
+    files.setSearchPaths({"linked_out"});
+    test::LogCapture log;
+    EXPECT_FALSE(files.isFileExist("secret.txt"));
+    EXPECT_TRUE(log.hasError("a symbolic link leads to"));
 }
 
 TEST_F(FileUtilsTest, NamesRelativeToAFileStayInside) {
@@ -175,6 +185,71 @@ TEST_F(FileUtilsTest, MissingFilesAreReportedOnlyWhenRead) {
     files.setSearchPaths({""});
     EXPECT_FALSE(files.getStringFromFile("images").has_value());
     EXPECT_TRUE(log.hasError("not a regular file"));
+}
+
+// The resources do not change while the game runs, so what was looked up is
+// remembered; purging shows files added or relinked from outside since.
+TEST_F(FileUtilsTest, ResourceLookUpsAreRememberedUntilPurged) {
+    EXPECT_FALSE(files.isFileExist("late.txt"));
+    EXPECT_EQ(read("link_in.txt"), "data only");
+    make(root / "data/late.txt", "late");
+    fs::remove(root / "images/link_in.txt");
+    fs::create_symlink(outside / "secret.txt", root / "images/link_in.txt");
+    EXPECT_FALSE(files.isFileExist("late.txt"));
+
+    files.purgeCachedEntries();
+    EXPECT_EQ(read("late.txt"), "late");
+    test::LogCapture log;
+    EXPECT_EQ(read("link_in.txt"), "<nothing>");
+    EXPECT_TRUE(log.hasError("a symbolic link leads to"));
+}
+
+// Saves and screenshots come and go while the game runs, written by the
+// service or not: every look-up in the writable directory sees them as they
+// are, wherever that directory is, the resources root included.
+TEST_F(FileUtilsTest, TheWritableDirectoryIsAlwaysLookedAtAfresh) {
+    struct Case {
+        fs::path writable;
+        std::vector<std::string> searchPaths;
+        std::string name;
+    };
+    const Case cases[] = {
+        {writable, {"images"}, (writable / "shot.png").string()},
+        {root / "saves", {"images", "saves"}, "shot.png"},
+        {root / "saves", {""}, "saves/shot.png"},
+        {root / "saves", {"images"}, (root / "saves/shot.png").string()},
+        {root, {"images", ""}, "shot.png"},
+    };
+    for (const Case& c : cases) {
+        files.setWritablePath(c.writable.string());
+        files.setSearchPaths(c.searchPaths);
+        const fs::path shot = c.writable / "shot.png";
+        EXPECT_FALSE(files.isFileExist(c.name)) << c.name;
+        make(shot, "picture");
+        EXPECT_TRUE(files.isFileExist(c.name)) << c.name;
+        EXPECT_EQ(read(c.name), "picture") << c.name;
+        fs::remove(shot);
+        EXPECT_FALSE(files.isFileExist(c.name)) << c.name;
+        fs::create_directory(shot);
+        EXPECT_FALSE(files.isFileExist(c.name)) << c.name;
+        fs::remove(shot);
+    }
+}
+
+TEST_F(FileUtilsTest, WritesAndRemovalsThroughTheServiceAreSeenAtOnce) {
+    files.setSearchPaths({"images", "data"});
+    EXPECT_FALSE(files.isFileExist("made.txt"));
+    EXPECT_EQ(files.fullPathFromRelativeFile("made.txt", "shared.txt"),
+              (root / "images/made.txt").string());
+    ASSERT_TRUE(files.writeStringToFile("made", (root / "data/made.txt").string()));
+    EXPECT_EQ(read("made.txt"), "made");
+    ASSERT_TRUE(files.writeStringToFile("made first", (root / "images/made.txt").string()));
+    EXPECT_EQ(read("made.txt"), "made first");
+
+    EXPECT_TRUE(files.removeFile("made.txt"));
+    EXPECT_EQ(read("made.txt"), "made");
+    EXPECT_TRUE(files.removeFile((root / "data/made.txt").string()));
+    EXPECT_FALSE(files.isFileExist("made.txt"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TmxFixtureTest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -119,6 +120,33 @@ TEST_F(TmxInlineMapTest, TheMapTheBadCasesStartFromLoads) {
         loadString(mapXml(SIZE, TILESET + layerXml(csvXml(CSV)) + objectXml(R"(gid="8")")));
     ASSERT_TRUE(map) << log_.joined();
     EXPECT_EQ(map->tileLayers[0].tileIdAt(4, 0), 8u);
+}
+
+// Whole numbers take a shorter road than other numbers: both must read a
+// text as the general float reading does, and refuse what it refuses.
+TEST_F(TmxInlineMapTest, ObjectNumbersReadAsWritten) {
+    struct Case {
+        const char* text;
+        float value;
+    };
+    for (const Case c :
+         {Case{"720", 720.0f}, Case{"-0", -0.0f}, Case{"007", 7.0f}, Case{"-240", -240.0f},
+          Case{"1234567", 1234567.0f}, Case{"-123456", -123456.0f}, Case{"16777217", 16777216.0f},
+          Case{"12.5", 12.5f}, Case{"1e3", 1000.0f}}) {
+        const std::optional<TmxMap> map = loadString(
+            mapXml(SIZE, TILESET + objectXml(std::string(R"(gid="8" x=")") + c.text + R"(")")));
+        ASSERT_TRUE(map) << c.text << "\n" << log_.joined();
+        const float x = map->objectGroups[0].objects[0].x;
+        EXPECT_EQ(x, c.value) << c.text;
+        EXPECT_EQ(std::signbit(x), std::signbit(c.value)) << c.text;
+    }
+    for (const char* bad : {"+5", "-", "5x", "", "--1", "1-"}) {
+        const LogCapture log;
+        EXPECT_FALSE(
+            loadString(mapXml(SIZE, TILESET + objectXml(std::string(R"(x=")") + bad + R"(")"))))
+            << bad;
+        EXPECT_TRUE(log.hasError("is not a number")) << bad << "\n" << log.joined();
+    }
 }
 
 std::string base64Of(const std::vector<std::uint8_t>& bytes) {

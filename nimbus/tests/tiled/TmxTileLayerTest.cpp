@@ -64,5 +64,85 @@ TEST_F(TmxTileLayerTest, CellLookupsCountRowsFromTheTopAndStopAtTheEdges) {
     EXPECT_EQ(map->findTileLayer("none"), nullptr);
 }
 
+// A wide layer of long empty runs, as stage maps are: 24 cells a row (three
+// times eight), a whole empty row, then runs of every length up to a row
+// and more, crossing row ends, between tiles of one and of ten digits
+// (flagged gids).
+constexpr int WIDE = 24;
+constexpr int ROWS = 6;
+
+std::vector<std::uint32_t> wideLayerGids() {
+    constexpr std::uint32_t FLIPPED = 0x80000000u;
+    std::vector<std::uint32_t> gids(WIDE, 0u);
+    for (std::uint32_t run = 0; gids.size() < WIDE * ROWS; ++run) {
+        gids.insert(gids.end(), run % 29, 0u);
+        gids.push_back(run % 3 == 0 ? (1 + run % 8) | FLIPPED : 1 + run % 8);
+    }
+    gids.resize(WIDE * ROWS);
+    gids.back() = 0;
+    return gids;
+}
+
+std::string wideLayerMap(const std::string& csv) {
+    return R"(<map orientation="orthogonal" width="24" height="6" tilewidth="80" tileheight="80">
+        <tileset firstgid="1" name="t" tilewidth="80" tileheight="80" tilecount="8" columns="4">
+        <image source="tiles.png" width="320" height="160"/></tileset>
+        <layer name="wide" width="24" height="6"><data encoding="csv">)" +
+           csv + "</data></layer></map>";
+}
+
+// Rows as Tiled writes them (a comma and a line break after each but the
+// last), or with other spacing.
+std::string wideLayerCsv(const std::vector<std::uint32_t>& gids, const std::string& comma,
+                         const std::string& rowEnd) {
+    std::string csv = rowEnd;
+    for (std::size_t i = 0; i < gids.size(); ++i) {
+        csv += std::to_string(gids[i]);
+        if (i + 1 < gids.size()) {
+            csv += comma;
+            csv += (i + 1) % WIDE == 0 ? rowEnd : "";
+        }
+    }
+    return csv + rowEnd;
+}
+
+TEST_F(TmxTileLayerTest, CsvReadsEveryCellOfLongEmptyRuns) {
+    const std::vector<std::uint32_t> gids = wideLayerGids();
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint8_t> flips;
+    for (const std::uint32_t gid : gids) {
+        ids.push_back(TmxGid::tileId(gid));
+        flips.push_back(TmxGid::flips(gid));
+    }
+    struct Layout {
+        const char* comma;
+        const char* rowEnd;
+    };
+    for (const Layout layout : {Layout{",", "\n"}, Layout{",", "\r\n"}, Layout{", ", " \n "},
+                                Layout{",", ""}, Layout{" , ", "\t"}}) {
+        const std::string csv = wideLayerCsv(gids, layout.comma, layout.rowEnd);
+        const std::optional<TmxMap> map = loadString(wideLayerMap(csv));
+        ASSERT_TRUE(map) << csv << "\n" << log_.joined();
+        EXPECT_EQ(map->tileLayers[0].tileIds, ids) << csv;
+        EXPECT_EQ(map->tileLayers[0].tileFlips, flips) << csv;
+    }
+
+    const std::string empty = wideLayerCsv(std::vector<std::uint32_t>(WIDE * ROWS, 0), ",", "\n");
+    struct Bad {
+        std::string csv;
+        const char* error;
+    };
+    for (const Bad& bad :
+         {Bad{empty + ",0", "CSV data holds more than the 144 tiles"},
+          Bad{empty.substr(0, empty.size() - 3), "data holds 143 tiles"},
+          Bad{"0,0,0,0,0,0,0,0,x" + empty.substr(16), "CSV data has a bad value \"x\" at tile 8"},
+          Bad{"0,0,0,0,0,0,0,0,\n\n,0" + empty.substr(17),
+              "CSV data has a bad value \"\" at tile 8"}}) {
+        const LogCapture log;
+        EXPECT_FALSE(loadString(wideLayerMap(bad.csv))) << bad.csv;
+        EXPECT_TRUE(log.hasError(bad.error)) << bad.csv << "\n" << log.joined();
+    }
+}
+
 } // namespace
 } // namespace nimbus::test

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,15 @@ namespace nimbus {
 // is refused with a logged error. The writable directory (saves, screenshots)
 // is set by the host and always ends with a separator.
 //
-// Nothing is cached: every call looks at the file system as it is now.
+// The resources do not change while the game runs, so what a look-up learnt
+// about them is remembered for the life of the process: where a name was
+// found or that it was not, and where each folder really is once its symlinks
+// are followed. Writing or removing a file through this service updates what
+// is remembered; purgeCachedEntries forgets it all, for a tree changed from
+// outside. The writable directory changes under the game (saves,
+// screenshots), so nothing inside it is remembered: every look-up there sees
+// the file system as it is now. Look-ups and reads may run on several threads
+// at once; setting the root, search paths or writable directory may not.
 class FileUtils {
 public:
     static FileUtils& getInstance();
@@ -30,6 +39,10 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Forgets every look-up, so files added, removed or relinked in the
+    // resources from outside since are seen.
+    void purgeCachedEntries();
 
     // The absolute path of a file: a bare or relative name is tried along the
     // search paths and may not climb out of them with ".."; an absolute path
@@ -68,30 +81,45 @@ public:
 
 private:
     FileUtils();
+    ~FileUtils();
 
     enum class Scope { RESOURCES, RESOURCES_OR_WRITABLE };
+    enum class Kind : std::uint8_t { MISSING, REGULAR, OTHER };
 
     // The outcome of a look-up: `path` is empty when nothing was found, and
     // `refused` tells a name that was turned away (and logged).
     struct LookUp {
-        std::filesystem::path path;
+        std::string path;
+        Kind kind = Kind::MISSING;
         bool refused = false;
     };
+    // What is known of one path in normal form: what is there, and where it
+    // really lies once symlinks are followed.
+    struct PathFacts;
+    struct Cache;
 
     LookUp lookUp(const std::string& filename) const;
+    LookUp lookUpUncached(const std::string& filename, bool& remember) const;
     // `candidate` in normal form, checked, with symlinks followed, against the
     // folders `scope` allows; empty (and logged, naming `requested`) when it
-    // falls outside them.
+    // falls outside them. `facts` tells what lies there.
     std::optional<std::filesystem::path> containedPath(const std::filesystem::path& candidate,
-                                                       const std::string& requested,
-                                                       Scope scope) const;
+                                                       const std::string& requested, Scope scope,
+                                                       PathFacts& facts) const;
+    PathFacts factsOf(const std::filesystem::path& normal) const;
+    PathFacts factsUncached(const std::filesystem::path& normal) const;
+    // The real place of a folder in normal form, ending with '/'.
+    std::string realFolderOf(const std::string& folder) const;
     // A regular file to read or remove; anything else is logged.
-    std::optional<std::filesystem::path> findRegularFile(const std::string& filename) const;
+    std::optional<std::string> findRegularFile(const std::string& filename) const;
     std::optional<std::string> normalSearchPath(const std::string& path) const;
+    // After a write or a removal through the service.
+    void forget(const std::filesystem::path& path);
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::unique_ptr<Cache> cache_;
 };
 
 } // namespace nimbus
