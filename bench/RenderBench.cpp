@@ -1,7 +1,9 @@
 // Headless drawing of a busy play screen: 500 sprites cut from one atlas,
 // 20 text labels with a texture each and 200 additive particles in one batch,
 // on a 640 x 960 software surface. The same scene's logic alone (actions,
-// particle updates) is measured without a renderer.
+// particle updates) is measured without a renderer. A clear screen's big
+// effects are drawn on the surface by the renderer itself and by SDL's own
+// software paths.
 
 #include "nimbus/actions/MoveBy.h"
 #include "nimbus/actions/RepeatForever.h"
@@ -11,8 +13,10 @@
 #include "nimbus/core/Renderer.h"
 #include "nimbus/render/SdlRenderer.h"
 #include "nimbus/render/SoftwareSurfaceTarget.h"
+#include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/Scene.h"
 #include "nimbus/scene/Texture2D.h"
+#include "support/SdlOnlyTarget.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -201,5 +205,49 @@ void BM_SceneLogicAndVisit(benchmark::State& state) {
     nimbus::Director::destroyInstance();
 }
 BENCHMARK(BM_SceneLogicAndVisit)->Unit(benchmark::kMicrosecond);
+
+// What the goal's clear draws: a full-screen picture, a big turning glow, a
+// picture scaled down as it flies in, and a half-dark fade over it all.
+void buildClearScene() {
+    nimbus::Director& director = nimbus::Director::getInstance();
+    director.setView(std::make_unique<nimbus::View>("bench", nimbus::Size(640, 960)));
+    director.getView()->setDesignResolutionSize(320, 480, nimbus::ResolutionPolicy::FIXED_WIDTH);
+    director.setContentScaleFactor(2.0f);
+    nimbus::Scene* scene = nimbus::Scene::create();
+    director.runWithScene(scene);
+    auto* sky = AtlasQuad::create(patternTexture(640, 960, 255), {0, 0, 1, 1}, {320, 480});
+    scene->addChild(sky);
+    auto* glow = AtlasQuad::create(patternTexture(360, 360, 140), {0, 0, 1, 1}, {180, 180});
+    glow->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    glow->setPosition(160, 240);
+    glow->runAction(nimbus::RepeatForever::create(nimbus::RotateBy::create(1.0f, 20.0f)));
+    scene->addChild(glow);
+    auto* effect = AtlasQuad::create(patternTexture(300, 120, 200), {0, 0, 1, 1}, {150, 60});
+    effect->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    effect->setPosition(160, 300);
+    effect->setScale(1.7f);
+    effect->setOpacity(200);
+    scene->addChild(effect);
+    scene->addChild(nimbus::LayerColor::create({0, 0, 0, 128}));
+    director.mainLoop(1.0f / 60.0f);
+}
+
+// Arg 1: drawn by the renderer on the surface itself; 0: by SDL's paths.
+void BM_ClearEffectsFrame(benchmark::State& state) {
+    std::unique_ptr<nimbus::RenderTarget> target;
+    if (state.range(0) != 0) {
+        target = nimbus::SoftwareSurfaceTarget::create(640, 960);
+    } else {
+        target = std::make_unique<nimbus::test::SdlOnlyTarget>();
+    }
+    nimbus::SdlRenderer renderer(std::move(target));
+    nimbus::Director::getInstance().setRenderer(&renderer);
+    buildClearScene();
+    for (auto _ : state) {
+        nimbus::Director::getInstance().mainLoop(1.0f / 60.0f);
+    }
+    nimbus::Director::destroyInstance();
+}
+BENCHMARK(BM_ClearEffectsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

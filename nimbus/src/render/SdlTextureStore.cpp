@@ -55,8 +55,7 @@ SDL_Texture* SdlTextureStore::prepare(const Texture2D& texture, BlendMode blend)
         return nullptr;
     }
     Upload* upload = uploadFor(texture);
-    refresh(*upload, texture);
-    if (!upload->sdl) {
+    if (!refreshSdl(*upload, texture)) {
         return nullptr;
     }
     const int wanted = static_cast<int>(blend);
@@ -65,6 +64,20 @@ SDL_Texture* SdlTextureStore::prepare(const Texture2D& texture, BlendMode blend)
         upload->blend = wanted;
     }
     return upload->sdl;
+}
+
+const surface_raster::Pixels* SdlTextureStore::pixelsOf(const Texture2D& texture) {
+    if (!keepsPixels_ || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) {
+        return nullptr;
+    }
+    Upload* upload = uploadFor(texture);
+    return refresh(*upload, texture) ? &upload->view : nullptr;
+}
+
+bool SdlTextureStore::needsUpload(const Texture2D& texture) const {
+    auto* held = static_cast<Upload*>(texture.getBackendHandle());
+    return !held || !uploads_.contains(held) ||
+           (keepsPixels_ ? held->version : held->sdlVersion) != texture.getVersion();
 }
 
 SdlTextureStore::Upload* SdlTextureStore::uploadFor(const Texture2D& texture) {
@@ -80,18 +93,42 @@ SdlTextureStore::Upload* SdlTextureStore::uploadFor(const Texture2D& texture) {
     return upload;
 }
 
-void SdlTextureStore::refresh(Upload& upload, const Texture2D& texture) {
-    if (upload.version == texture.getVersion()) {
-        return;
+bool SdlTextureStore::refresh(Upload& upload, const Texture2D& texture) {
+    if (upload.version != texture.getVersion()) {
+        upload.version = texture.getVersion();
+        upload.width = texture.getPixelsWide();
+        upload.height = texture.getPixelsHigh();
+        // A file's pixels move here; pixels made in memory are copied.
+        upload.pixels = texture.takePixels();
+        const std::size_t expected =
+            static_cast<std::size_t>(upload.width) * static_cast<std::size_t>(upload.height) * 4;
+        if (upload.pixels.size() != expected) {
+            upload.pixels.clear(); // nothing to show; already logged
+        }
+        upload.view = {upload.pixels.empty() ? nullptr : upload.pixels.data(), upload.width,
+                       upload.height, upload.width * 4};
     }
-    upload.version = texture.getVersion();
+    return upload.view.data != nullptr;
+}
+
+bool SdlTextureStore::refreshSdl(Upload& upload, const Texture2D& texture) {
+    if (keepsPixels_ && !refresh(upload, texture)) {
+        return false;
+    }
+    const std::uint64_t version = texture.getVersion();
+    if (upload.sdlVersion == version) {
+        return upload.sdl != nullptr;
+    }
+    upload.sdlVersion = version;
     const int width = texture.getPixelsWide();
     const int height = texture.getPixelsHigh();
-    if (upload.sdl && (upload.width != width || upload.height != height)) {
+    int made = 0, madeHigh = 0;
+    const int pad = padEdges_ ? 1 : 0;
+    if (upload.sdl && (SDL_QueryTexture(upload.sdl, nullptr, nullptr, &made, &madeHigh) != 0 ||
+                       made != width + pad || madeHigh != height + pad)) {
         SDL_DestroyTexture(upload.sdl);
         upload.sdl = nullptr;
     }
-    const int pad = padEdges_ ? 1 : 0;
     if (!upload.sdl) {
         upload.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        width + pad, height + pad);
@@ -99,26 +136,27 @@ void SdlTextureStore::refresh(Upload& upload, const Texture2D& texture) {
         if (!upload.sdl) {
             NIMBUS_LOG_ERROR(TAG, "cannot upload a %dx%d texture: %s", width, height,
                              SDL_GetError());
-            return;
+            return false;
         }
         SDL_SetTextureScaleMode(upload.sdl, SDL_ScaleModeNearest);
-        upload.width = width;
-        upload.height = height;
     }
-    const std::vector<std::uint8_t>& pixels = texture.getPixels();
+    const std::vector<std::uint8_t>& pixels = keepsPixels_ ? upload.pixels : texture.getPixels();
     if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         SDL_DestroyTexture(upload.sdl); // nothing to show; already logged
         upload.sdl = nullptr;
-        return;
+        return false;
     }
     if (!copyPixels(upload.sdl, pixels.data(), width, height, padEdges_)) {
         NIMBUS_LOG_ERROR(TAG, "cannot upload a %dx%d texture: %s", width, height, SDL_GetError());
         SDL_DestroyTexture(upload.sdl);
         upload.sdl = nullptr;
-        return;
+        return false;
     }
-    // This renderer draws from its own copy from now on.
-    texture.releasePixels();
+    if (!keepsPixels_) {
+        // This renderer draws from its own copy from now on.
+        texture.releasePixels();
+    }
+    return true;
 }
 
 void SdlTextureStore::release(Upload* upload) {

@@ -29,44 +29,38 @@ std::optional<int> wholePixels(float coordinate, int size) {
     return static_cast<int>(rounded);
 }
 
-} // namespace
+// Two triangles of one colour covering an upright rectangle once: its
+// sides, and which corner each vertex is (0 top-left, 1 top-right,
+// 2 bottom-left, 3 bottom-right).
+struct Box {
+    float left, right, top, bottom;
+    int corner[6];
+};
 
-std::optional<UprightQuad> UprightQuad::find(const SDL_Vertex* six, int textureWidth,
-                                             int textureHeight) {
-    float left = six[0].position.x, right = left;
-    float top = six[0].position.y, bottom = top;
+std::optional<Box> uprightBox(const SDL_Vertex* six) {
+    Box box{six[0].position.x, six[0].position.x, six[0].position.y, six[0].position.y, {}};
     for (int i = 1; i < 6; ++i) {
         if (!sameColor(six[i].color, six[0].color)) {
             return std::nullopt;
         }
-        left = std::min(left, six[i].position.x);
-        right = std::max(right, six[i].position.x);
-        top = std::min(top, six[i].position.y);
-        bottom = std::max(bottom, six[i].position.y);
+        box.left = std::min(box.left, six[i].position.x);
+        box.right = std::max(box.right, six[i].position.x);
+        box.top = std::min(box.top, six[i].position.y);
+        box.bottom = std::max(box.bottom, six[i].position.y);
     }
-    if (right - left <= SLACK || bottom - top <= SLACK) {
+    if (box.right - box.left <= SLACK || box.bottom - box.top <= SLACK) {
         return std::nullopt;
     }
-    // Corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, with
-    // the texture coordinate each one shows.
-    SDL_FPoint texCoord[4];
-    bool seen[4] = {false, false, false, false};
     int cornersOf[2] = {0, 0}; // a bit per corner, for each triangle
     for (int i = 0; i < 6; ++i) {
-        const bool atLeft = same(six[i].position.x, left);
-        const bool atTop = same(six[i].position.y, top);
-        if ((!atLeft && !same(six[i].position.x, right)) ||
-            (!atTop && !same(six[i].position.y, bottom))) {
+        const bool atLeft = same(six[i].position.x, box.left);
+        const bool atTop = same(six[i].position.y, box.top);
+        if ((!atLeft && !same(six[i].position.x, box.right)) ||
+            (!atTop && !same(six[i].position.y, box.bottom))) {
             return std::nullopt;
         }
-        const int corner = (atTop ? 0 : 2) + (atLeft ? 0 : 1);
-        if (seen[corner] && (!same(texCoord[corner].x, six[i].tex_coord.x) ||
-                             !same(texCoord[corner].y, six[i].tex_coord.y))) {
-            return std::nullopt;
-        }
-        seen[corner] = true;
-        texCoord[corner] = six[i].tex_coord;
-        cornersOf[i / 3] |= 1 << corner;
+        box.corner[i] = (atTop ? 0 : 2) + (atLeft ? 0 : 1);
+        cornersOf[i / 3] |= 1 << box.corner[i];
     }
     // Each triangle three corners, and the two leaving out opposite corners,
     // so that they meet along a diagonal and cover the rectangle once.
@@ -76,6 +70,47 @@ std::optional<UprightQuad> UprightQuad::find(const SDL_Vertex* six, int textureW
     if (std::popcount(unsigned(missingFirst)) != 1 || std::popcount(unsigned(missingSecond)) != 1 ||
         (missing != 0b1001 && missing != 0b0110)) {
         return std::nullopt;
+    }
+    return box;
+}
+
+// The frame pixels whose centres lie inside the box.
+SDL_Rect coveredPixels(const Box& box) {
+    const auto firstCentreFrom = [](float edge) {
+        return static_cast<int>(std::ceil(edge - 0.5f));
+    };
+    const int x0 = firstCentreFrom(box.left), x1 = firstCentreFrom(box.right);
+    const int y0 = firstCentreFrom(box.top), y1 = firstCentreFrom(box.bottom);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+std::optional<SDL_Rect> UprightQuad::findFill(const SDL_Vertex* six) {
+    const std::optional<Box> box = uprightBox(six);
+    if (!box) {
+        return std::nullopt;
+    }
+    return coveredPixels(*box);
+}
+
+std::optional<UprightQuad> UprightQuad::find(const SDL_Vertex* six, int textureWidth,
+                                             int textureHeight) {
+    const std::optional<Box> box = uprightBox(six);
+    if (!box) {
+        return std::nullopt;
+    }
+    // The texture coordinate each corner shows.
+    SDL_FPoint texCoord[4];
+    bool seen[4] = {false, false, false, false};
+    for (int i = 0; i < 6; ++i) {
+        const int corner = box->corner[i];
+        if (seen[corner] && (!same(texCoord[corner].x, six[i].tex_coord.x) ||
+                             !same(texCoord[corner].y, six[i].tex_coord.y))) {
+            return std::nullopt;
+        }
+        seen[corner] = true;
+        texCoord[corner] = six[i].tex_coord;
     }
     // u may change only across and v only downwards, or, for a picture
     // turned over its diagonal, u only downwards and v only across.
@@ -101,12 +136,8 @@ std::optional<UprightQuad> UprightQuad::find(const SDL_Vertex* six, int textureW
     UprightQuad quad;
     quad.source = {std::min(*u0, *u1), std::min(*v0, *v1), std::abs(*u1 - *u0),
                    std::abs(*v1 - *v0)};
-    const auto firstCentreFrom = [](float edge) {
-        return static_cast<int>(std::ceil(edge - 0.5f));
-    };
-    const int x0 = firstCentreFrom(left), x1 = firstCentreFrom(right);
-    const int y0 = firstCentreFrom(top), y1 = firstCentreFrom(bottom);
-    quad.destination = {x0, y0, x1 - x0, y1 - y0};
+    quad.destination = coveredPixels(*box);
+    const int x0 = quad.destination.x, y0 = quad.destination.y;
     // Where u and v fall rather than grow, the picture is mirrored along them.
     const bool uFalls = *u0 > *u1;
     const bool vFalls = *v0 > *v1;

@@ -27,6 +27,10 @@ struct UprightQuad {
     // size; nothing when they are anything else.
     static std::optional<UprightQuad> find(const SDL_Vertex* six, int textureWidth,
                                            int textureHeight);
+    // The frame pixels whose centres `six` cover when they are two triangles
+    // of one colour making an upright rectangle, whatever their texture
+    // coordinates; nothing otherwise.
+    static std::optional<SDL_Rect> findFill(const SDL_Vertex* six);
 };
 
 } // namespace nimbus

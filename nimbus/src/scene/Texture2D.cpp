@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <chrono>
 #include <cstring>
 
 namespace nimbus {
@@ -84,6 +85,31 @@ const std::vector<std::uint8_t>& Texture2D::getPixels() const {
         pixels_ = std::move(*decoded);
     } else {
         NIMBUS_LOG_ERROR(TAG, "cannot read the pixels of '%s'", path_.c_str());
+    }
+    return pixels_;
+}
+
+void Texture2D::decodeAhead() const {
+    if (fromPngFile_ && pixels_.empty() && !decoding_.valid()) {
+        decoding_ = std::async(std::launch::async, png_file::decode, path_,
+                               png_file::Size{width_, height_});
+    }
+}
+
+bool Texture2D::hasPixelsAtHand() const {
+    if (!fromPngFile_ || !pixels_.empty()) {
+        return true;
+    }
+    return decoding_.valid() &&
+           decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::vector<std::uint8_t> Texture2D::takePixels() const {
+    getPixels();
+    if (fromPngFile_ && !decoding_.valid()) {
+        std::vector<std::uint8_t> taken;
+        taken.swap(pixels_);
+        return taken;
     }
     return pixels_;
 }

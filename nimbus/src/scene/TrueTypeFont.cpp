@@ -1,8 +1,11 @@
 #include "TrueTypeFont.h"
 
 #include "nimbus/base/Log.h"
+#include "nimbus/io/FileUtils.h"
 
+#include <climits>
 #include <cstring>
+#include <optional>
 
 namespace nimbus {
 
@@ -31,12 +34,21 @@ std::shared_ptr<TrueTypeFace> TrueTypeFace::open(const std::string& fullPath) {
     if (!trueTypeReady()) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), OPENING_SIZE);
+    // Read whole, once: FreeType reads a face in many small pieces, each a
+    // seek and a read on the file, which made opening it a frame's time.
+    std::optional<std::vector<std::uint8_t>> bytes =
+        FileUtils::getInstance().getDataFromFile(fullPath);
+    if (!bytes || bytes->empty() || bytes->size() > static_cast<std::size_t>(INT_MAX)) {
+        NIMBUS_LOG_ERROR(LOG_TAG, "cannot read font '%s'", fullPath.c_str());
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, OPENING_SIZE) : nullptr;
     if (!font) {
         NIMBUS_LOG_ERROR(LOG_TAG, "cannot open font '%s': %s", fullPath.c_str(), TTF_GetError());
         return nullptr;
     }
-    return std::shared_ptr<TrueTypeFace>(new TrueTypeFace(font, fullPath));
+    return std::shared_ptr<TrueTypeFace>(new TrueTypeFace(font, fullPath, std::move(*bytes)));
 }
 
 TrueTypeFace::~TrueTypeFace() {

@@ -36,8 +36,11 @@ public:
     const std::string& getPath() const { return path_; }
 
 private:
-    TrueTypeFace(TTF_Font* font, std::string path) : font_(font), path_(std::move(path)) {}
+    TrueTypeFace(TTF_Font* font, std::string path, std::vector<std::uint8_t> bytes)
+        : bytes_(std::move(bytes)), font_(font), path_(std::move(path)) {}
 
+    // The file's bytes, which the face reads from for as long as it is open.
+    std::vector<std::uint8_t> bytes_;
     TTF_Font* font_;
     std::string path_;
     int pixelSize_ = -1;

@@ -1,5 +1,7 @@
 #include "QuadNode.h"
 #include "RenderFixture.h"
+#include "nimbus/render/FrameImage.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,33 @@ TEST_F(TextureUploadTest, UploadGoesWithTheTextureOrWithTheRenderer) {
     director().setRenderer(&renderer());
     frames(1);
     EXPECT_TRUE(near(pixelAt({5, 5}), Color4B::RED)) << "uploaded again when drawn again";
+}
+
+// A picture file met first outside the frame is not read inside that frame:
+// it is decoded ahead, and shows once it comes in. The renderer then holds
+// the only copy of its pixels.
+TEST_F(TextureUploadTest, APictureFileMetOutsideTheFrameIsReadAheadAndShownWhenItComesIn) {
+    const TempDirectory folder;
+    const std::string file = (folder.path() / "red.png").string();
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < 16; ++i) {
+        red.insert(red.end(), {255, 0, 0, 255});
+    }
+    ASSERT_TRUE(FrameImage(4, 4, std::move(red)).writePng(file));
+    const RefPtr<Texture2D> texture =
+        Texture2D::createWithFile(file, Texture2D::Decode::WHEN_NEEDED);
+    ASSERT_TRUE(texture);
+    auto* quad = QuadNode::create(texture.get(), {100, 100});
+    quad->setPosition(400, 100); // right of the 320-point-wide frame
+    scene()->addChild(quad);
+    frames(2); // read ahead from the second frame drawn in a row
+    EXPECT_EQ(renderer().getUploadedTextureCount(), 0u) << "put off while it is out of sight";
+
+    quad->setPosition(100, 100);
+    frames(1);
+    EXPECT_TRUE(near(pixelAt({150, 150}), Color4B::RED));
+    EXPECT_EQ(renderer().getUploadedTextureCount(), 1u);
+    EXPECT_FALSE(texture->hasPixelsAtHand()) << "the file's pixels are held once, by the renderer";
 }
 
 } // namespace

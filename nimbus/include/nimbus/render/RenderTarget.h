@@ -1,6 +1,7 @@
 #pragma once
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace nimbus {
 
@@ -16,6 +17,9 @@ public:
     virtual SDL_Renderer* getSdlRenderer() const = 0;
     virtual int getPixelsWide() const = 0;
     virtual int getPixelsHigh() const = 0;
+    // The RGBA32 pixels the SDL renderer draws on, when they are in memory
+    // and may be drawn on directly between its own draws; nullptr otherwise.
+    virtual SDL_Surface* getSurface() const { return nullptr; }
 
     // Called before a frame is drawn and once it is complete. After `present`
     // the frame can still be read back from the SDL renderer.

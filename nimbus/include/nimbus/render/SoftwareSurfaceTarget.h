@@ -19,6 +19,7 @@ public:
     SDL_Renderer* getSdlRenderer() const override { return renderer_; }
     int getPixelsWide() const override;
     int getPixelsHigh() const override;
+    SDL_Surface* getSurface() const override { return surface_; }
     void beginDrawing() override {}
     void present() override;
 

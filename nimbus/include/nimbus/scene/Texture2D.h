@@ -36,6 +36,14 @@ public:
     Size getContentSize() const;
     // Waits for, or reads, the pixels of a file. Empty when they cannot be had.
     const std::vector<std::uint8_t>& getPixels() const;
+    // Starts decoding a file's pixels on a thread of their own, unless they
+    // are at hand or on their way already.
+    void decodeAhead() const;
+    // True when getPixels would not wait for a file to be read.
+    bool hasPixelsAtHand() const;
+    // The pixels, for a renderer to keep: those of a file move out (they are
+    // read again if ever wanted), those made in memory are copied.
+    std::vector<std::uint8_t> takePixels() const;
     // A renderer that keeps its own copy lets the pixels of a file go; those
     // made in memory (a label's) stay, having nowhere to come back from.
     void releasePixels() const;
