@@ -60,10 +60,12 @@ bool PhysicsBody::addShape(PhysicsShape* shape) {
 }
 
 Vec2 PhysicsBody::getPosition() const {
+    followNode();
     return chipmunk_math::toVec2(cpBodyGetPosition(body_));
 }
 
 float PhysicsBody::getRotation() const {
+    followNode();
     return chipmunk_math::toClockwiseDegrees(cpBodyGetAngle(body_));
 }
 
@@ -129,10 +131,11 @@ void PhysicsBody::leaveWorld() {
     cpBodySetType(body_, CP_BODY_TYPE_KINEMATIC);
     cpBodySetVelocity(body_, cpvzero);
     cpBodySetAngularVelocity(body_, 0.0);
+    stepped_ = false;
     world->forget(this);
 }
 
-void PhysicsBody::followNode() {
+void PhysicsBody::followNode() const {
     const Node* node = getOwner();
     if (!node || !world_) {
         return;
@@ -175,7 +178,7 @@ void PhysicsBody::moveNodeToBody() {
     rememberPlacement(node->getNodeToWorldTransform(), node->getAnchorPointInPoints());
 }
 
-void PhysicsBody::rememberPlacement(const AffineTransform& toWorld, const Vec2& anchor) {
+void PhysicsBody::rememberPlacement(const AffineTransform& toWorld, const Vec2& anchor) const {
     placed_ = true;
     placedTransform_ = toWorld;
     placedAnchor_ = anchor;
@@ -197,6 +200,7 @@ void PhysicsBody::updateChipmunkType() {
         return;
     }
     const cpBodyType wanted = isSimulated() ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC;
+    stepped_ = wanted == CP_BODY_TYPE_DYNAMIC;
     if (cpBodyGetType(body_) == wanted) {
         return;
     }

@@ -50,6 +50,12 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::step(float dt) {
+    // A world of bodies that only follow their nodes has nothing to simulate:
+    // every query and every look at a body puts it where its node is first,
+    // so placing them all here each frame would be work for nothing.
+    if (!hasSimulatedBody()) {
+        return;
+    }
     bringBodiesToNodes();
     if (!(dt > 0.0f)) {
         return;
@@ -93,6 +99,11 @@ void PhysicsWorld::releaseAllBodies() {
     while (!bodies_.empty()) {
         bodies_.back()->leaveWorld();
     }
+}
+
+bool PhysicsWorld::hasSimulatedBody() const {
+    return std::any_of(bodies_.begin(), bodies_.end(),
+                       [](const PhysicsBody* body) { return body->isSteppedByWorld(); });
 }
 
 void PhysicsWorld::bringBodiesToNodes() {

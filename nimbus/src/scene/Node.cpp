@@ -10,11 +10,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace nimbus {
 
 namespace {
 std::uint64_t nextArrival = 1;
+
+// AffineTransform::rotationClockwise of 0 and of -0 degrees.
+constexpr AffineTransform UNTURNED{1.0f, -0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+constexpr AffineTransform UNTURNED_BY_MINUS_ZERO{1.0f, 0.0f, -0.0f, 1.0f, 0.0f, 0.0f};
 
 } // namespace
 
@@ -30,6 +35,7 @@ Node::~Node() {
     // do not try to detach themselves from a half-destroyed node.
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        child->markTransformDirty();
         child->release();
     }
     for (const auto& component : components_) {
@@ -156,6 +162,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it != children_.end()) {
         children_.erase(it);
         child->parent_ = nullptr;
+        child->markTransformDirty();
         child->release();
     }
     if (Director::hasInstance()) {
@@ -210,10 +217,6 @@ void Node::setAnchorPoint(const Vec2& anchor) {
     markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-}
-
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchorForPosition_ = ignore;
     markTransformDirty();
@@ -255,8 +258,12 @@ Color3B Node::getDisplayedColor() const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(
-        Rect(0.0f, 0.0f, contentSize_.width, contentSize_.height));
+    if (boundingBoxStale_) {
+        boundingBox_ = getNodeToParentTransform().apply(
+            Rect(0.0f, 0.0f, contentSize_.width, contentSize_.height));
+        boundingBoxStale_ = false;
+    }
+    return boundingBox_;
 }
 
 const AffineTransform& Node::getNodeToParentTransform() const {
@@ -265,21 +272,48 @@ const AffineTransform& Node::getNodeToParentTransform() const {
         // put it at the position.
         const Vec2 anchor = getAnchorPointInPoints();
         const Vec2 placed = ignoreAnchorForPosition_ ? position_ + anchor : position_;
-        transform_ = AffineTransform::translation(-anchor.x, -anchor.y)
-                         .then(AffineTransform::scaling(scaleX_, scaleY_))
-                         .then(AffineTransform::rotationClockwise(rotation_))
-                         .then(AffineTransform::translation(placed.x, placed.y));
+        const AffineTransform scaled = AffineTransform::translation(-anchor.x, -anchor.y)
+                                           .then(AffineTransform::scaling(scaleX_, scaleY_));
+        const AffineTransform moved = AffineTransform::translation(placed.x, placed.y);
+        // Most nodes never turn: their rotation is a constant the compiler
+        // folds into the product, to the same bits as the general one.
+        if (rotation_ != 0.0f) {
+            transform_ = scaled.then(AffineTransform::rotationClockwise(rotation_)).then(moved);
+        } else if (std::signbit(rotation_)) {
+            transform_ = scaled.then(UNTURNED_BY_MINUS_ZERO).then(moved);
+        } else {
+            transform_ = scaled.then(UNTURNED).then(moved);
+        }
         transformDirty_ = false;
     }
     return transform_;
 }
 
+bool Node::isWorldTransformCurrent() const {
+    if (worldTransformMadeAt_ == 0) {
+        return false;
+    }
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->transformChangedAt_ > worldTransformMadeAt_) {
+            return false;
+        }
+    }
+    return true;
+}
+
 AffineTransform Node::getNodeToWorldTransform() const {
+    if (isWorldTransformCurrent()) {
+        return worldTransform_;
+    }
+    // Composed from this node up, in that order, so that the result is the
+    // same to the last bit whether it comes from the cache or not.
     AffineTransform t = getNodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_) {
         t = t.then(p->getNodeToParentTransform());
     }
-    return t;
+    worldTransform_ = t;
+    worldTransformMadeAt_ = transformClock_;
+    return worldTransform_;
 }
 
 AffineTransform Node::getWorldToNodeTransform() const {

@@ -1,8 +1,11 @@
 #include "nimbus/actions/MoveBy.h"
 #include "nimbus/actions/RepeatForever.h"
+#include "nimbus/base/AutoreleasePool.h"
+#include "nimbus/base/RefPtr.h"
 #include "nimbus/scene/Layer.h"
 #include "support/DirectorFixture.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +91,114 @@ TEST_F(NodeTest, TransformsFollowAnchorScaleRotationAndParents) {
     EXPECT_EQ(layer->getBoundingBox().origin, Vec2(5, 5));
     parent->addChild(layer);
     scene()->addChild(parent);
+}
+
+// The transforms a node keeps between calls, made afresh: the node's own from
+// its parts, the world one composed from the node up, the box from the own.
+AffineTransform composedToParent(const Node& n) {
+    const Vec2 anchor = n.getAnchorPointInPoints();
+    const Vec2 placed =
+        n.isIgnoreAnchorPointForPosition() ? n.getPosition() + anchor : n.getPosition();
+    return AffineTransform::translation(-anchor.x, -anchor.y)
+        .then(AffineTransform::scaling(n.getScaleX(), n.getScaleY()))
+        .then(AffineTransform::rotationClockwise(n.getRotation()))
+        .then(AffineTransform::translation(placed.x, placed.y));
+}
+
+AffineTransform composedToWorld(const Node& n) {
+    AffineTransform t = composedToParent(n);
+    for (const Node* p = n.getParent(); p; p = p->getParent()) {
+        t = t.then(composedToParent(*p));
+    }
+    return t;
+}
+
+bool sameBits(const AffineTransform& x, const AffineTransform& y) {
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+struct Tree {
+    Node* root;
+    Node* middle;
+    Node* leaf;
+    Node* other;
+};
+
+TEST_F(NodeTest, KeptTransformsFollowEveryChangeUpTheTree) {
+    struct Change {
+        const char* what;
+        void (*apply)(Tree&);
+    };
+    const Change changes[] = {
+        {"nothing", [](Tree&) {}},
+        {"root moved", [](Tree& t) { t.root->setPosition(-7.25f, 3.5f); }},
+        {"root turned", [](Tree& t) { t.root->setRotation(33.0f); }},
+        {"middle scaled", [](Tree& t) { t.middle->setScale(0.3f, -1.7f); }},
+        {"middle anchored",
+         [](Tree& t) {
+             t.middle->setAnchorPoint({0.2f, 0.9f});
+         }},
+        {"middle resized",
+         [](Tree& t) {
+             t.middle->setContentSize({13.0f, 2.0f});
+         }},
+        {"middle ignores anchor", [](Tree& t) { t.middle->setIgnoreAnchorPointForPosition(true); }},
+        {"leaf turned by minus zero", [](Tree& t) { t.leaf->setRotation(-0.0f); }},
+        {"leaf resized",
+         [](Tree& t) {
+             t.leaf->setContentSize({40.0f, 0.5f});
+         }},
+        {"middle under another parent",
+         [](Tree& t) {
+             t.middle->removeFromParent();
+             t.other->addChild(t.middle);
+         }},
+        {"middle taken out", [](Tree& t) { t.middle->removeFromParent(); }},
+        {"root destroyed under the leaf's parent",
+         [](Tree& t) {
+             t.root->release();
+             t.root = nullptr;
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Tree t{Node::create(), Node::create(), Node::create(), Node::create()};
+        t.root->retain();
+        t.other->setPosition(100.0f, -20.0f);
+        t.other->setRotation(-120.0f);
+        t.root->addChild(t.other);
+        t.root->setPosition(10.0f, 20.0f);
+        t.middle->setPosition(5.5f, -1.25f);
+        t.middle->setRotation(90.0f);
+        t.middle->setContentSize({8.0f, 6.0f});
+        t.middle->setAnchorPoint({0.5f, 0.5f});
+        t.leaf->setContentSize({3.0f, 4.0f});
+        t.leaf->setAnchorPoint({1.0f, 0.25f});
+        t.leaf->setPosition(0.1f, 0.7f);
+        t.leaf->setScale(2.5f);
+        t.root->addChild(t.middle);
+        t.middle->addChild(t.leaf);
+        const RefPtr<Node> middleKept(t.middle);
+        const RefPtr<Node> leafKept(t.leaf);
+        AutoreleasePool::getInstance().drain();
+        // Asked once, so that what follows is answered from what was kept.
+        (void)t.leaf->getNodeToWorldTransform();
+        (void)t.leaf->getBoundingBox();
+        (void)t.middle->getBoundingBox();
+
+        change.apply(t);
+
+        for (const Node* n : {t.middle, t.leaf}) {
+            EXPECT_TRUE(sameBits(n->getNodeToParentTransform(), composedToParent(*n)));
+            EXPECT_TRUE(sameBits(n->getNodeToWorldTransform(), composedToWorld(*n)));
+            const Size size = n->getContentSize();
+            EXPECT_EQ(n->getBoundingBox(),
+                      composedToParent(*n).apply(Rect(0.0f, 0.0f, size.width, size.height)));
+        }
+        if (t.root) {
+            t.root->release();
+        }
+    }
 }
 
 TEST_F(NodeTest, HooksRunInOrderAndCleanupStopsEverything) {

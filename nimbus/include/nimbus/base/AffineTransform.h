@@ -14,8 +14,12 @@ struct AffineTransform {
     // The axis-aligned box around the transformed rectangle.
     Rect apply(const Rect& r) const;
 
-    // `first.then(second)` maps a point by `first`, then by `second`.
-    AffineTransform then(const AffineTransform& second) const;
+    // `first.then(second)` maps a point by `first`, then by `second`. Inline,
+    // so that a product with a plain move or scale drops its exact terms.
+    AffineTransform then(const AffineTransform& s) const {
+        return {s.a * a + s.c * b, s.b * a + s.d * b,          s.a * c + s.c * d,
+                s.b * c + s.d * d, s.a * tx + s.c * ty + s.tx, s.b * tx + s.d * ty + s.ty};
+    }
     AffineTransform inverted() const;
 
     static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }

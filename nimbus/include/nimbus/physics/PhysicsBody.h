@@ -42,8 +42,9 @@ public:
     // enters the running scene.
     void removeFromWorld() { leaveWorld(); }
 
-    // Where the body was last put: origin in world space, rotation in
-    // clockwise degrees.
+    // Where the body is: origin in world space, rotation in clockwise
+    // degrees. A body in a world is first brought to its node, as a step or
+    // a query would.
     Vec2 getPosition() const;
     float getRotation() const;
 
@@ -64,22 +65,26 @@ private:
 
     void joinWorld(PhysicsWorld* world);
     void leaveWorld();
-    // Puts the body where its node is, if the node has moved since.
-    void followNode();
+    // Puts the body where its node is, if the node has moved since. Const:
+    // the placement is a cache of the node's pose, not a change of the body.
+    void followNode() const;
     // After a step: puts the node where the simulation took the body.
     void moveNodeToBody();
-    void rememberPlacement(const AffineTransform& toWorld, const Vec2& anchor);
+    void rememberPlacement(const AffineTransform& toWorld, const Vec2& anchor) const;
     bool isSimulated() const;
+    // The world steps it: dynamic and with mass, so Chipmunk's own dynamic.
+    bool isSteppedByWorld() const { return stepped_; }
     void updateChipmunkType();
 
     cpBody* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
     std::vector<RefPtr<PhysicsShape>> shapes_;
     bool dynamic_ = true;
+    bool stepped_ = false;
     // The node as it stood when the body was last put in its place.
-    bool placed_ = false;
-    AffineTransform placedTransform_;
-    Vec2 placedAnchor_;
+    mutable bool placed_ = false;
+    mutable AffineTransform placedTransform_;
+    mutable Vec2 placedAnchor_;
 };
 
 } // namespace nimbus

@@ -26,7 +26,9 @@ public:
     static PhysicsWorld* of(const Node* node);
 
     // Advances the simulation; dynamic bodies then move their nodes. A dt that
-    // is not positive only brings the bodies to their nodes.
+    // is not positive only brings the bodies to their nodes. Without a body
+    // to simulate a step does nothing: the bodies are brought to their nodes
+    // when they are asked.
     void step(float dt);
 
     // The shapes that hold `worldPoint` strictly inside (see
@@ -55,6 +57,7 @@ private:
     void forget(PhysicsBody* body);
     void releaseAllBodies();
     void bringBodiesToNodes();
+    bool hasSimulatedBody() const;
 
     cpSpace* space_ = nullptr;
     std::vector<PhysicsBody*> bodies_;

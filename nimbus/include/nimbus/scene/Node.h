@@ -73,7 +73,9 @@ public:
 
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const;
+    Vec2 getAnchorPointInPoints() const {
+        return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    }
     // Scenes and layers place their lower-left corner at their position
     // whatever their anchor; rotation and scale still turn about the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
@@ -110,9 +112,12 @@ public:
     std::uint8_t getDisplayedOpacity() const;
     Color3B getDisplayedColor() const;
 
-    // The content rectangle (0, 0, width, height) in the parent's space.
+    // The content rectangle (0, 0, width, height) in the parent's space,
+    // kept until the node's transform or size changes.
     Rect getBoundingBox() const;
     const AffineTransform& getNodeToParentTransform() const;
+    // Kept between calls and made again only when this node or one above it
+    // has moved, turned, scaled or changed parent since.
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
@@ -200,7 +205,13 @@ protected:
     void sortChildren() const;
 
 private:
-    void markTransformDirty() { transformDirty_ = true; }
+    // Called on every change to this node's own transform or to its parent.
+    void markTransformDirty() {
+        transformDirty_ = true;
+        boundingBoxStale_ = true;
+        transformChangedAt_ = ++transformClock_;
+    }
+    bool isWorldTransformCurrent() const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     bool schedulerPaused() const { return !running_ || paused_; }
@@ -222,6 +233,18 @@ private:
     bool ignoreAnchorForPosition_ = false;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
+    // When this node's transform or parent last changed, on a clock shared by
+    // all nodes; a world transform made at a later tick than every stamp up
+    // the chain is still right.
+    std::uint64_t transformChangedAt_ = 0;
+    // Ticks once for every change to a node's transform or parent, so that a
+    // cached world transform can tell whether anything under it changed since.
+    static inline std::uint64_t transformClock_ = 0;
+    mutable AffineTransform worldTransform_;
+    mutable std::uint64_t worldTransformMadeAt_ = 0;
+    // Made from transform_ and the content size, and stale with transform_.
+    mutable Rect boundingBox_;
+    mutable bool boundingBoxStale_ = true;
 
     bool visible_ = true;
     std::uint8_t opacity_ = 255;
