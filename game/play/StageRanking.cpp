@@ -10,6 +10,10 @@ bool StageRanking::record(int mode, int stage, std::int64_t score) {
         if (score <= GameScene::getBestPoint(mode, stage, rank)) {
             continue;
         }
+        // Every rank moved reaches the file in one write: a crash cannot leave
+        // a ranking shifted halfway, and the clear's frame pays one durable
+        // write, not one a rank.
+        nimbus::UserDefault::FlushGroup oneWrite(nimbus::UserDefault::getInstance());
         // Shift from the bottom up so that no rank is read after it is overwritten.
         for (int lower = RANKS; lower > rank; --lower) {
             GameScene::setBestPoint(mode, stage, lower,
@@ -17,6 +21,7 @@ bool StageRanking::record(int mode, int stage, std::int64_t score) {
         }
         GameScene::setBestPoint(mode, stage, rank, score);
         nimbus::UserDefault::getInstance().flush();
+        oneWrite.finish();
         return true;
     }
     return false;

@@ -228,6 +228,15 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 }
 
 bool UserDefault::flush() {
+    if (flushGroups_ > 0) {
+        flushHeld_ = true;
+        return true;
+    }
+    // The file already holds every value: a write, made durable, would only
+    // cost time.
+    if (!dirty_) {
+        return true;
+    }
     std::string failure;
     if (!AtomicFileWriter::write(filePath_, UserDefaultFile::encode(entries_), failure)) {
         NIMBUS_LOG_ERROR(TAG, "flush failed, the file keeps the last flush: %s", failure.c_str());
@@ -235,6 +244,27 @@ bool UserDefault::flush() {
     }
     dirty_ = false;
     return true;
+}
+
+UserDefault::FlushGroup::FlushGroup(UserDefault& store) : store_(&store) {
+    ++store_->flushGroups_;
+}
+
+UserDefault::FlushGroup::~FlushGroup() {
+    finish();
+}
+
+bool UserDefault::FlushGroup::finish() {
+    if (!store_) {
+        return true;
+    }
+    UserDefault& store = *store_;
+    store_ = nullptr;
+    if (--store.flushGroups_ > 0 || !store.flushHeld_) {
+        return true;
+    }
+    store.flushHeld_ = false;
+    return store.flush();
 }
 
 } // namespace nimbus

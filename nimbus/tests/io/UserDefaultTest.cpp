@@ -138,6 +138,47 @@ TEST_F(UserDefaultTest, ClosingSavesOnlyUnsavedChanges) {
     EXPECT_EQ(UserDefault(path).getIntegerForKey("k"), 3);
 }
 
+TEST_F(UserDefaultTest, AFlushWithNothingNewWritesNothing) {
+    UserDefault store(path);
+    store.setIntegerForKey("level", 1);
+    ASSERT_TRUE(store.flush());
+    // Changed behind the store's back, so that a write would show.
+    writeFile(path, "untouched");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readFile(path), "untouched");
+    store.setIntegerForKey("level", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(UserDefault(path).getIntegerForKey("level"), 2);
+}
+
+TEST_F(UserDefaultTest, AFlushGroupMakesItsFlushesOneWriteAtItsEnd) {
+    UserDefault store(path);
+    store.setIntegerForKey("rank3", 1);
+    ASSERT_TRUE(store.flush());
+    {
+        UserDefault::FlushGroup outer(store);
+        store.setIntegerForKey("rank3", 2);
+        EXPECT_TRUE(store.flush());
+        {
+            UserDefault::FlushGroup inner(store);
+            store.setIntegerForKey("rank2", 3);
+            EXPECT_TRUE(store.flush());
+            EXPECT_TRUE(inner.finish());
+        }
+        // Neither flush has reached the file while the outer group holds them.
+        EXPECT_EQ(UserDefault(path).getIntegerForKey("rank3"), 1);
+        EXPECT_FALSE(UserDefault(path).isKeyExist("rank2"));
+    }
+    const UserDefault reopened(path);
+    EXPECT_EQ(reopened.getIntegerForKey("rank3"), 2);
+    EXPECT_EQ(reopened.getIntegerForKey("rank2"), 3);
+    // A group in which nothing asked for a flush writes nothing.
+    writeFile(path, "untouched");
+    store.setIntegerForKey("unsaved", 4);
+    EXPECT_TRUE(UserDefault::FlushGroup(store).finish());
+    EXPECT_EQ(readFile(path), "untouched");
+}
+
 TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndDefaultsAreUsed) {
     struct Case {
         const char* content;

@@ -54,10 +54,32 @@ public:
     void deleteValueForKey(const std::string& key);
 
     // Writes the store to its file; false, with a logged error, when the file
-    // could not be replaced (the previous file then stays as it was).
+    // could not be replaced (the previous file then stays as it was). With
+    // nothing changed since the last write it writes nothing; inside a
+    // `FlushGroup` it waits for the group's end and says true.
     bool flush();
 
     const std::string& getFilePath() const { return filePath_; }
+
+    // Holds the store's flushes while it lives and makes them one flush when
+    // it ends: for several values that belong together, which then reach the
+    // file together, in one durable write instead of one each. It must end
+    // before its store does.
+    class FlushGroup {
+    public:
+        explicit FlushGroup(UserDefault& store);
+        // Finishes the group if `finish` was not called.
+        ~FlushGroup();
+        FlushGroup(const FlushGroup&) = delete;
+        FlushGroup& operator=(const FlushGroup&) = delete;
+
+        // Lets the flushes go: flushes once if any was asked for while held,
+        // with flush's result (true when none was).
+        bool finish();
+
+    private:
+        UserDefault* store_;
+    };
 
 private:
     void load();
@@ -68,6 +90,9 @@ private:
     // Sorted, so the file lists keys in a stable order.
     std::map<std::string, Value> entries_;
     bool dirty_ = false;
+    // Open flush groups, and whether a flush was asked for while one was.
+    int flushGroups_ = 0;
+    bool flushHeld_ = false;
 };
 
 } // namespace nimbus
