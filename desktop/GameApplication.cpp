@@ -62,14 +62,18 @@ bool GameApplication::onLaunchFinished() {
                                         nimbus::FileUtils::getInstance().getWritablePath()})) {
         NIMBUS_LOG_WARN("aerilo", "the Java shell did not start; running without it");
     }
-    if (!AppDelegate::onLaunchFinished()) {
-        return false;
-    }
+    return AppDelegate::onLaunchFinished();
+}
+
+bool GameApplication::openFirstScene() {
     const std::string& resources = nimbus::FileUtils::getInstance().getResourceRoot();
     if (!holdsTheGame()) {
         return refuse("the folder '" + resources + "' does not hold the game's resources" +
                       (resourcesGiven_ ? std::string(" (--resources)")
                                        : std::string("; give the folder with --resources DIR")));
+    }
+    if (stage_ == 0 && screen_.empty()) {
+        return AppDelegate::openFirstScene();
     }
     if (stage_ > 0) {
         GameScene* game = GameScene::createWithGameMode(GameModeNormal, stage_);
@@ -77,7 +81,7 @@ bool GameApplication::onLaunchFinished() {
             return refuse("--stage " + std::to_string(stage_) + ": stage " +
                           std::to_string(stage_) + " has no maps in '" + resources + "'");
         }
-        nimbus::Director::getInstance().replaceScene(game);
+        nimbus::Director::getInstance().runWithScene(game);
     }
     if (!screen_.empty() && !ScreenGallery::open(screen_)) {
         std::string known;

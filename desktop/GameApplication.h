@@ -20,6 +20,9 @@ public:
     bool onLaunchFinished() override;
     const std::string& refusal() const override { return refusal_; }
 
+protected:
+    bool openFirstScene() override;
+
 private:
     bool refuse(std::string why);
 

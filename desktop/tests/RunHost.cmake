@@ -1,6 +1,7 @@
 # Runs the aerilo binary the way a build machine would: headless, with no
 # display. Called by ctest with -DAERILO=<binary> -DWORK=<scratch folder>
-# -DCASE=<screenshot|replay|stage|seed|refusals>.
+# -DCASE=<screenshot|replay|stage|seed|nodraw|frametimes|refusals>; frametimes also
+# takes -DREPLAY=<a replay that clears stage 1>.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -83,6 +84,10 @@ elseif(CASE STREQUAL "stage")
     run_aerilo(--headless --stage 1 --frames 200 --screenshot-at 150:run.png)
     expect_code(0 "a stage started at once")
     expect_png("${WORK}/run.png" 640 960)
+    # The title was never on the screen, so it took no screenshot of it.
+    if(EXISTS "${WORK}/data/title_screenshot.png")
+        message(FATAL_ERROR "a start in a stage wrote the title's screenshot")
+    endif()
     file(WRITE "${WORK}/tap.txt" "160 began 320 700\n170 ended 320 700\n")
     run_aerilo(--headless --stage 1 --replay tap.txt --frames 260 --screenshot-at 150:waiting.png
         --screenshot-at 260:started.png)
@@ -180,6 +185,45 @@ elseif(CASE STREQUAL "nodraw")
     run_aerilo(--no-draw --frames 5)
     expect_code(2 "--no-draw in a window")
     expect_text("${err}" "--no-draw needs --headless" "--no-draw in a window")
+
+elseif(CASE STREQUAL "frametimes")
+    # The whole of stage 1 through the result screen, every frame drawn in the
+    # software renderer, as a player would see it: the slowest frame is
+    # reported, never judged, since the machine's load decides it.
+    file(STRINGS "${REPLAY}" touches REGEX "^[0-9]+ ")
+    list(GET touches -1 last)
+    string(REGEX MATCH "^[0-9]+" last "${last}")
+    math(EXPR frames "${last} + 600")
+    run_aerilo(--headless --stage 1 --replay "${REPLAY}" --frames ${frames}
+        --frame-times times.txt)
+    expect_code(0 "a drawn run of stage 1")
+    if(NOT EXISTS "${WORK}/data/clear_screenshot.png")
+        message(FATAL_ERROR "the replay did not clear stage 1")
+    endif()
+    file(STRINGS "${WORK}/times.txt" times REGEX "^[0-9]+ [0-9.]+$")
+    list(LENGTH times logged)
+    if(NOT logged EQUAL frames)
+        message(FATAL_ERROR "--frame-times logged ${logged} frames of ${frames}")
+    endif()
+    # Frame 1 is the launch's.
+    list(REMOVE_AT times 0)
+    set(slowest 0)
+    set(slowest_frame 0)
+    set(over 0)
+    foreach(line IN LISTS times)
+        string(REPLACE " " ";" pair "${line}")
+        list(GET pair 0 frame)
+        list(GET pair 1 ms)
+        if(ms GREATER slowest)
+            set(slowest ${ms})
+            set(slowest_frame ${frame})
+        endif()
+        if(ms GREATER 8)
+            math(EXPR over "${over} + 1")
+        endif()
+    endforeach()
+    message(STATUS "stage 1 drawn, ${frames} frames: the slowest after the launch took "
+        "${slowest} ms (frame ${slowest_frame}); ${over} frames over 8 ms")
 
 elseif(CASE STREQUAL "refusals")
     run_aerilo(--help)

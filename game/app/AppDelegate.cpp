@@ -88,6 +88,10 @@ bool AppDelegate::onLaunchFinished() {
         }
     }
 
+    return openFirstScene();
+}
+
+bool AppDelegate::openFirstScene() {
     if (nimbus::Scene* title = TitleLayer::scene()) {
         director().runWithScene(title);
     }

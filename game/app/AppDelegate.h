@@ -21,6 +21,13 @@ public:
     // be played again exactly; without one the launch takes a fresh seed.
     void setRandomSeed(std::uint32_t seed) { randomSeed_ = seed; }
 
+protected:
+    // Runs the scene the launch opens, once everything is loaded: the title.
+    // A host that starts elsewhere opens its own instead, so that the title
+    // is never entered (and never takes its screenshot) for nothing; false
+    // fails the launch.
+    virtual bool openFirstScene();
+
 private:
     std::optional<std::uint32_t> randomSeed_;
 };

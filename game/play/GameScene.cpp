@@ -99,6 +99,11 @@ bool GameScene::initWithGameMode(GameMode mode, int stage) {
     isGameOver_ = false;
 
     buildHeadsUpDisplay(stage);
+    // The launch preloads the screens' effects; these two only a run plays,
+    // and decoding one the moment it first plays stalls that frame.
+    for (const char* effect : {asset_names::SE_MISSILE, asset_names::JINGLE_HIGH_SCORE}) {
+        SoundManager::getInstance().preLoadSound(effect);
+    }
 
     if (GameLayer* layer = GameLayer::create(stage)) {
         layer->setAnchorPoint(nimbus::Vec2::ZERO);
@@ -264,6 +269,10 @@ void GameScene::updateScore(std::int64_t score) {
 
 void GameScene::showScore() {
     const std::int64_t percent = score_ / 100;
+    if (shownPercent_ == percent) {
+        return;
+    }
+    shownPercent_ = percent;
     if (MeterSprite* meter = getScoreMeter()) {
         meter->setPercentage(static_cast<float>(percent));
     }
@@ -458,7 +467,9 @@ void GameScene::gameClear(bool cleared) {
         showUnlockPopup();
         return;
     }
-    openResultScreen(cleared);
+    // Built in the next frame's update, which is when the scene would switch
+    // anyway: the frame that cleared has drawn, read back and saved enough.
+    scheduleOnce([this, cleared](float) { openResultScreen(cleared); }, 0.0f, "openResultScreen");
 }
 
 void GameScene::showUnlockPopup() {

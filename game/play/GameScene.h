@@ -5,6 +5,7 @@
 #include "play/PauseDelegate.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace nimbus {
 class Label;
@@ -102,6 +103,9 @@ private:
 
     GameMode mode_ = GameModeNormal;
     std::int64_t score_ = 0;
+    // The whole percentage the meter and the label show, once they show one:
+    // the score rises nearly every frame, the percentage far less often.
+    std::optional<std::int64_t> shownPercent_;
     bool isGameStart_ = false;
     bool isGameOver_ = false;
     bool resultOpened_ = false;

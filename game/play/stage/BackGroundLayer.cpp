@@ -209,11 +209,10 @@ void BackGroundLayer::scrollObjects(float distance) {
     if (!base) {
         return;
     }
+    const Rows& rows = rowsOf(*base);
     const float follow = distance * SCROLL_FOLLOW;
-    BackRowMotion::moveAndWrap(base, TAG_OBJECT, TAG_OBJECT + OBJECT_COUNT - 1, follow,
-                               OBJECT_WRAP);
-    BackRowMotion::moveAndWrap(base, TAG_MOUNTAIN, TAG_MOUNTAIN + MOUNTAIN_COUNT - 1, follow,
-                               MOUNTAIN_WRAP);
+    rows.objects.moveAndWrap(*base, follow, OBJECT_WRAP);
+    rows.mountains.moveAndWrap(*base, follow, MOUNTAIN_WRAP);
 }
 
 void BackGroundLayer::drift(float t) {
@@ -221,14 +220,33 @@ void BackGroundLayer::drift(float t) {
     if (!base) {
         return;
     }
-    BackRowMotion::moveAndWrap(base, TAG_BACK_CLOUD, TAG_BACK_CLOUD + BACK_CLOUD_COUNT - 1,
-                               t * DRIFT_RATE * 1.5f, CLOUD_WRAP);
-    BackRowMotion::moveAndWrap(base, TAG_FRONT_CLOUD, TAG_FRONT_CLOUD + FRONT_CLOUD_SLOTS - 1,
-                               t * DRIFT_RATE * 3.0f, CLOUD_WRAP);
-    BackRowMotion::moveChain(base, TAG_MIST_LOWER, t * DRIFT_RATE * 12.0f);
-    BackRowMotion::moveChain(base, TAG_MIST_UPPER, t * DRIFT_RATE * 12.0f);
-    BackRowMotion::moveChain(base, TAG_SMOKE_FIRST, t * DRIFT_RATE * 5.5f);
-    BackRowMotion::moveChain(base, TAG_SMOKE_SECOND, t * DRIFT_RATE * 6.0f);
+    const Rows& rows = rowsOf(*base);
+    rows.backClouds.moveAndWrap(*base, t * DRIFT_RATE * 1.5f, CLOUD_WRAP);
+    rows.frontClouds.moveAndWrap(*base, t * DRIFT_RATE * 3.0f, CLOUD_WRAP);
+    rows.lowerMist.moveChain(*base, t * DRIFT_RATE * 12.0f);
+    rows.upperMist.moveChain(*base, t * DRIFT_RATE * 12.0f);
+    rows.firstSmoke.moveChain(*base, t * DRIFT_RATE * 5.5f);
+    rows.secondSmoke.moveChain(*base, t * DRIFT_RATE * 6.0f);
+}
+
+const BackGroundLayer::Rows& BackGroundLayer::rowsOf(const nimbus::Node& base) {
+    if (&base == rowsBase_ && base.getChildrenCount() == rowsChildren_) {
+        return rows_;
+    }
+    const auto chain = [&base](int firstTag) {
+        return BackRowMotion(base, firstTag, firstTag + BackRowMotion::CHAIN_LENGTH - 1);
+    };
+    rows_ = Rows{BackRowMotion(base, TAG_BACK_CLOUD, TAG_BACK_CLOUD + BACK_CLOUD_COUNT - 1),
+                 BackRowMotion(base, TAG_FRONT_CLOUD, TAG_FRONT_CLOUD + FRONT_CLOUD_SLOTS - 1),
+                 BackRowMotion(base, TAG_MOUNTAIN, TAG_MOUNTAIN + MOUNTAIN_COUNT - 1),
+                 BackRowMotion(base, TAG_OBJECT, TAG_OBJECT + OBJECT_COUNT - 1),
+                 chain(TAG_MIST_LOWER),
+                 chain(TAG_MIST_UPPER),
+                 chain(TAG_SMOKE_FIRST),
+                 chain(TAG_SMOKE_SECOND)};
+    rowsBase_ = &base;
+    rowsChildren_ = base.getChildrenCount();
+    return rows_;
 }
 
 void BackGroundLayer::update(float dt) {

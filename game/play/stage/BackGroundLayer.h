@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/stage/BackBaseLayer.h"
+#include "play/stage/BackRowMotion.h"
 
 #include <string>
 #include <vector>
@@ -66,6 +67,19 @@ private:
     void buildChain(nimbus::Node* base, const std::vector<std::string>& frames, nimbus::Vec2 start,
                     const std::vector<nimbus::Vec2>& steps, int z, int firstTag);
     void drift(float t);
+
+    // The moving rows, looked up by tag once rather than every frame.
+    struct Rows {
+        BackRowMotion backClouds, frontClouds, mountains, objects;
+        BackRowMotion lowerMist, upperMist, firstSmoke, secondSmoke;
+    };
+    // The rows of `base`, found again when the base is another node or holds
+    // another number of children than when they were last found.
+    const Rows& rowsOf(const nimbus::Node& base);
+
+    Rows rows_;
+    const nimbus::Node* rowsBase_ = nullptr;
+    std::size_t rowsChildren_ = 0;
 };
 
 } // namespace aerilo

@@ -1,16 +1,20 @@
 #include "play/stage/BackRowMotion.h"
 
-#include "nimbus/scene/Node.h"
-
 #include <algorithm>
 
 namespace aerilo {
 
-void BackRowMotion::moveAndWrap(nimbus::Node* base, int firstTag, int lastTag, float distance,
-                                float rowWidth) {
+BackRowMotion::BackRowMotion(const nimbus::Node& base, int firstTag, int lastTag) {
     for (int tag = firstTag; tag <= lastTag; ++tag) {
-        nimbus::Node* sprite = base->getChildByTag(tag);
-        if (!sprite) {
+        if (nimbus::Node* sprite = base.getChildByTag(tag)) {
+            sprites_.emplace_back(sprite);
+        }
+    }
+}
+
+void BackRowMotion::moveAndWrap(const nimbus::Node& base, float distance, float rowWidth) const {
+    for (const nimbus::RefPtr<nimbus::Node>& sprite : sprites_) {
+        if (sprite->getParent() != &base) {
             continue;
         }
         sprite->setPositionX(sprite->getPositionX() - distance);
@@ -20,18 +24,17 @@ void BackRowMotion::moveAndWrap(nimbus::Node* base, int firstTag, int lastTag, f
     }
 }
 
-void BackRowMotion::moveChain(nimbus::Node* base, int firstTag, float distance) {
+void BackRowMotion::moveChain(const nimbus::Node& base, float distance) const {
     float rightEnd = 0.0f;
     nimbus::Node* leftmost = nullptr;
-    for (int tag = firstTag; tag < firstTag + CHAIN_LENGTH; ++tag) {
-        nimbus::Node* sprite = base->getChildByTag(tag);
-        if (!sprite) {
+    for (const nimbus::RefPtr<nimbus::Node>& sprite : sprites_) {
+        if (sprite->getParent() != &base) {
             continue;
         }
         sprite->setPositionX(sprite->getPositionX() - distance);
         rightEnd = std::max(rightEnd, sprite->getBoundingBox().getMaxX());
         if (!leftmost || leftmost->getPositionX() > sprite->getPositionX()) {
-            leftmost = sprite;
+            leftmost = sprite.get();
         }
     }
     if (leftmost && leftmost->getBoundingBox().getMaxX() < 0.0f) {

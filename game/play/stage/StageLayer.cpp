@@ -124,7 +124,10 @@ std::string StageLayer::getTiledMapName(int index) const {
 }
 
 nimbus::TMXTiledMap* StageLayer::getTiledMap(int index) const {
-    return dynamic_cast<nimbus::TMXTiledMap*>(getChildByName(getTiledMapName(index)));
+    if (index < 0 || index >= TILEDMAP_COUNT) {
+        return nullptr;
+    }
+    return ifStillChild(maps_[static_cast<std::size_t>(index)]);
 }
 
 void StageLayer::layOutMaps(const nimbus::Rect& visible) {
@@ -159,6 +162,7 @@ void StageLayer::layOutMaps(const nimbus::Rect& visible) {
         }
         map->setName(name);
         addChild(map, Z_MAP, i);
+        maps_[static_cast<std::size_t>(i)] = map;
     }
     setContentSize(laid.size);
 }
@@ -180,6 +184,7 @@ void StageLayer::placeGoal() {
         god->setPosition(marker + map->getPosition());
         god->setAnchorPoint(nimbus::Vec2::ANCHOR_BOTTOM_LEFT);
         addChild(god, Z_GOD, GOD_NAME);
+        god_ = god;
         goalPos_ = god->getPosition();
         return;
     }
@@ -202,6 +207,7 @@ void StageLayer::placePlayer(const nimbus::Rect& visible) {
         player->setScale(stageScale_);
         player->setPosition(marker + map->getPosition());
         addChild(player, Z_PLAYER, PLAYER_NAME);
+        player_ = player;
         player->setPlayerEventDipatcher();
 
         // The player keeps its place on the screen; the stage moves under it.
@@ -221,11 +227,11 @@ void StageLayer::placePlayer(const nimbus::Rect& visible) {
 }
 
 GamePlayer* StageLayer::getPlayer() const {
-    return dynamic_cast<GamePlayer*>(getChildByName(PLAYER_NAME));
+    return ifStillChild(player_);
 }
 
 nimbus::Sprite* StageLayer::getGod() const {
-    return dynamic_cast<nimbus::Sprite*>(getChildByName(GOD_NAME));
+    return ifStillChild(god_);
 }
 
 nimbus::TMXMapObjectGroup* StageLayer::getEnemyGroup(const nimbus::TMXTiledMap* map) {
@@ -446,11 +452,13 @@ void StageLayer::followGoal(GamePlayer* player) {
 }
 
 void StageLayer::createNextEnemiesAndRemoveGone(const nimbus::Rect& visible) {
+    // Taken before any child comes or goes: this layer does not move here.
+    const nimbus::AffineTransform toWorld = getNodeToWorldTransform();
     const std::vector<nimbus::Node*> children = getChildren();
     for (nimbus::Node* child : children) {
         const nimbus::Rect bounds = child->getBoundingBox();
-        const nimbus::Rect onScreen(convertToWorldSpace(bounds.origin), bounds.size);
-        if (isStageMap(child) && child->getTag() == throughStageIndex_ + 1 &&
+        const nimbus::Rect onScreen(toWorld.apply(bounds.origin), bounds.size);
+        if (child->getTag() == throughStageIndex_ + 1 && isStageMap(child) &&
             onScreen.getMinX() <
                 visible.getMaxX() + (stageScale_ - NEXT_MAP_LEAD) * visible.size.width) {
             throughStageIndex_ = child->getTag();
@@ -458,6 +466,11 @@ void StageLayer::createNextEnemiesAndRemoveGone(const nimbus::Rect& visible) {
         }
         if (onScreen.getMaxX() <= visible.getMinX() - 0.25f * visible.size.width) {
             removeChild(child, true);
+            for (nimbus::RefPtr<nimbus::TMXTiledMap>& map : maps_) {
+                if (map.get() == child) {
+                    map.reset();
+                }
+            }
         }
     }
 }
@@ -492,9 +505,12 @@ bool StageLayer::hitsDeadlyTile(const nimbus::Rect& body) const {
 
 bool StageLayer::hitsEnemy(const nimbus::Rect& body) const {
     for (nimbus::Node* child : getChildren()) {
+        // The cheap tests first: most children are far from the player.
+        if (child->getName() != ENEMY_NAME || !child->getBoundingBox().intersectsRect(body)) {
+            continue;
+        }
         auto* enemy = dynamic_cast<GameEnemy*>(child);
-        if (enemy && child->getName() == ENEMY_NAME &&
-            child->getBoundingBox().intersectsRect(body) && enemy->isCollision(body)) {
+        if (enemy && enemy->isCollision(body)) {
             return true;
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "nimbus/base/Rect.h"
+#include "nimbus/base/RefPtr.h"
 #include "nimbus/scene/Layer.h"
 
+#include <array>
 #include <string>
 
 namespace nimbus {
@@ -85,6 +87,10 @@ private:
     void createNextEnemiesAndRemoveGone(const nimbus::Rect& visible);
     bool hitsDeadlyTile(const nimbus::Rect& body) const;
     bool hitsEnemy(const nimbus::Rect& body) const;
+    // A child kept from when it was added, while it is still a child here.
+    template <typename T> T* ifStillChild(const nimbus::RefPtr<T>& kept) const {
+        return kept && kept->getParent() == this ? kept.get() : nullptr;
+    }
 
     int stageNumber_ = 0;
     bool flagStageScroll_ = true;
@@ -98,6 +104,11 @@ private:
     bool dummyPlayerFlying_ = false;
     int throughStageIndex_ = 0;
     bool runEnded_ = false;
+    // Asked for several times a frame, so kept rather than looked up by
+    // name; a slot is let go when its map scrolls away.
+    std::array<nimbus::RefPtr<nimbus::TMXTiledMap>, TILEDMAP_COUNT> maps_;
+    nimbus::RefPtr<GamePlayer> player_;
+    nimbus::RefPtr<nimbus::Sprite> god_;
 };
 
 } // namespace aerilo

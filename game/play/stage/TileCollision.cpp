@@ -29,16 +29,20 @@ bool TileCollision::hits(const nimbus::TMXTiledMap& map, const nimbus::Rect& bod
     // the map exactly the tiles the drawn player covers.
     const nimbus::Rect inMap((body.origin - mapPosition) / mapScale, body.size / mapScale);
     for (const char* layerName : LAYER_NAMES) {
+        // Found once for its nine cells.
+        nimbus::TMXLayer* layer = TiledMapLoader::getLayer(&map, layerName);
         for (const nimbus::Vec2& offset : NEIGHBOURS) {
             const nimbus::Vec2 cell = tile + offset;
-            const nimbus::Sprite* sprite = TiledMapLoader::getTileAt(&map, layerName, cell);
+            if (!TiledMapLoader::isTileCoordInside(&map, cell)) {
+                continue;
+            }
+            const nimbus::Sprite* sprite = TiledMapLoader::getTileAt(layer, cell);
             if (!sprite) {
                 continue;
             }
             const nimbus::Rect tileBox = sprite->getBoundingBox();
             if (tileBox.intersectsRect(inMap) &&
-                DeadlyTiles::kills(TiledMapLoader::getTileGIDAt(&map, layerName, cell), tileBox,
-                                   inMap)) {
+                DeadlyTiles::kills(TiledMapLoader::getTileGIDAt(layer, cell), tileBox, inMap)) {
                 return true;
             }
         }
