@@ -3,8 +3,8 @@ the puffer halfway through its bob), and the first moving enemies:
 a spinning log, a circling urchin, a laser gate, a rocket that shows itself
 before it flies, a bobbing puffer and balloons. About 59 seconds."""
 
-from stagemap import (BRAMBLE, SPIKED_ROCK, THORN_BUSH, Materials, Segment, StageMap,
-                      back_and_forth, circle, enemy, launch, turn)
+from stagemap import (BRAMBLE, GOAL_RUN_ROWS, SPIKED_ROCK, THORN_BUSH, Materials, Segment,
+                      StageMap, back_and_forth, circle, enemy, launch, turn)
 
 MATERIALS = Materials(ground=SPIKED_ROCK, pillar=THORN_BUSH, lone_thorn=BRAMBLE + 3)
 
@@ -147,20 +147,7 @@ BALLOONS = Segment([
     enemy("main_enemy_2", 980, 120, back_and_forth(0, 120, 2.0, wait=0.5, end=0.5)),
 ])
 
-GOAL_RUN = Segment([
-    "########################",
-    "........................",
-    "..c...........c.........",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "..BB....................",
-    "f.BB.g.f.g.f.g.f.g.f.g.f",
-    "########################",
-], [
+GOAL_RUN = Segment(GOAL_RUN_ROWS, [
     enemy("main_enemy_28", 340, 380),
 ])
 

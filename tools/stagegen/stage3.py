@@ -3,8 +3,8 @@ turning blade crosses, a swinging ice cross, thunder balls that wrap over the
 screen's height, storm crows flying a zig-zag, swordfish, thorny balloons
 and a second laser gate. About 69 seconds."""
 
-from stagemap import (CRYSTAL, SPIKED_ROCK, THORN_BUSH, Materials, Segment, StageMap,
-                      back_and_forth, enemy, launch, pendulum, route, turn, wrap)
+from stagemap import (CRYSTAL, GOAL_RUN_ROWS, SPIKED_ROCK, THORN_BUSH, Materials, Segment,
+                      StageMap, back_and_forth, enemy, launch, pendulum, route, turn, wrap)
 
 MATERIALS = Materials(ground=CRYSTAL, pillar=SPIKED_ROCK, lone_thorn=THORN_BUSH + 3)
 
@@ -165,20 +165,7 @@ LAST_MIX = Segment([
     enemy("main_enemy_15", 1160, 400, launch(-800, 0, 2.2, delay=9.7)),
 ])
 
-GOAL_RUN = Segment([
-    "########################",
-    "........................",
-    "..c...........c.........",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "..BB....................",
-    "f.BB.g.f.g.f.g.f.g.f.g.f",
-    "########################",
-], [
+GOAL_RUN = Segment(GOAL_RUN_ROWS, [
     enemy("main_enemy_20", 300, 368, flip_y=True),
 ])
 

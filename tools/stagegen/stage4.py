@@ -7,9 +7,9 @@ The blade cross of the ice hall turns about an anchor of (0.52, 0.52): its
 picture sits 3 points off its hit polygons, too little to see on a picture
 160 points wide, and its turn wobbles by as much."""
 
-from stagemap import (BRAMBLE, CRYSTAL, SPIKED_ROCK, Materials, Segment, StageMap,
-                      back_and_forth, enemy, launch, pendulum, route, turn, turn_and_return,
-                      wrap)
+from stagemap import (BRAMBLE, CRYSTAL, GOAL_RUN_ROWS, SPIKED_ROCK, Materials, Segment,
+                      StageMap, back_and_forth, enemy, launch, pendulum, route, turn,
+                      turn_and_return, wrap)
 
 MATERIALS = Materials(ground=BRAMBLE, pillar=CRYSTAL, lone_thorn=SPIKED_ROCK + 3)
 
@@ -199,20 +199,7 @@ LAST_GATE = Segment([
     enemy("main_enemy_25", 960, 130, back_and_forth(0, 80, 1.2, wait=0.4, end=0.4)),
 ])
 
-GOAL_RUN = Segment([
-    "########################",
-    "........................",
-    "..c...........c.........",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "..BB....................",
-    "f.BB.g.f.g.f.g.f.g.f.g.f",
-    "########################",
-], [
+GOAL_RUN = Segment(GOAL_RUN_ROWS, [
     enemy("main_enemy_17", 300, 379, flip_y=True),
 ])
 

@@ -3,7 +3,7 @@ segments each, openings down to 110 points, and every kind met so far in
 closer company; the sky dragon flies in the run-in, dives, guards the last
 gap and flies out over the goal. About 86 seconds."""
 
-from stagemap import (BRAMBLE, CRYSTAL, THORN_BUSH, Materials, Segment, StageMap,
+from stagemap import (BRAMBLE, CRYSTAL, GOAL_RUN_ROWS, THORN_BUSH, Materials, Segment, StageMap,
                       back_and_forth, circle, enemy, launch, pendulum, route, turn,
                       turn_and_return, wrap)
 
@@ -183,20 +183,7 @@ DRAGON_GATE = Segment(open_sky(), [
 ])
 
 # The dragon, turned to face the way out, flies back and forth over the goal.
-GOAL_RUN = Segment([
-    "########################",
-    "........................",
-    "..c...........c.........",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "........................",
-    "..BB....................",
-    "f.BB.g.f.g.f.g.f.g.f.g.f",
-    "########################",
-], [
+GOAL_RUN = Segment(GOAL_RUN_ROWS, [
     enemy("main_dragon", 420, 400, back_and_forth(200, 0, 2.0, wait=0.5, end=0.5), flip_x=True),
 ])
 

@@ -196,6 +196,24 @@ def enemy(kind, x, y, script=None, **options):
     return Enemy(kind, x, y, script or {}, **options)
 
 
+# The last stretch of stages 2 to 5: open sky, a low pillar to pass and the
+# goal's ground; each stage puts its own last enemy in it.
+GOAL_RUN_ROWS = [
+    "########################",
+    "........................",
+    "..c...........c.........",
+    "........................",
+    "........................",
+    "........................",
+    "........................",
+    "........................",
+    "........................",
+    "..BB....................",
+    "f.BB.g.f.g.f.g.f.g.f.g.f",
+    "########################",
+]
+
+
 @dataclass
 class Segment:
     rows: list

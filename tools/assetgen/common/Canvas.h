@@ -18,8 +18,8 @@ public:
     cairo_t* context() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
 
-    // Writes the surface as PNG; throws on failure. Cairo writes no time stamp,
-    // so equal pixels give equal files.
+    // Writes the surface as PNG, unfiltered, for quick decoding; throws on
+    // failure. No time stamp is written, so equal pixels give equal files.
     void writePng(const std::filesystem::path& path) const;
 
 private:

@@ -11,15 +11,9 @@ namespace aerilo::assetgen {
 // small round body that scowls to the left.
 void paintEnemy11(const EnemyCanvas& canvas, int /*animationFrame*/) {
     cairo_t* cr = canvas.cairo();
-    const EnemyShapeTable& table = canvas.table();
-    const foe::Box box = foe::allPolygonsBox(table);
-    const foe::Oval oval = foe::Oval::around(box);
+    const foe::RoundFoeStart start(canvas, rgb(0x3E2466), rgb(0x6A43A8), rgb(0x2E1A52));
+    const foe::Oval& oval = start.oval;
     const double pi = std::numbers::pi;
-    const foe::YUpScope yUp(canvas);
-    foe::fillAllPolygons(cr, table, rgb(0x3E2466));
-    foe::clipToAllPolygons(cr, table);
-
-    foe::roundBody(cr, box, rgb(0x6A43A8), rgb(0x2E1A52));
     // Two crowns of spines, the long ones reaching the rim.
     foe::ovalSpikes(cr, oval, 18, pi / 18.0, 0.35, 0.86, 6.0, rgb(0x9C7AD8));
     foe::ovalSpikes(cr, oval, 18, 0.0, 0.35, 1.04, 7.0, rgb(0xFF9ED2));

@@ -29,16 +29,11 @@ void bolt(cairo_t* cr, const foe::Oval& oval, double angle, double width, const 
 // cloud, bolts leaping out to the rim, and a wicked grin.
 void paintEnemy12(const EnemyCanvas& canvas, int /*animationFrame*/) {
     cairo_t* cr = canvas.cairo();
-    const EnemyShapeTable& table = canvas.table();
-    const foe::Box box = foe::allPolygonsBox(table);
-    const foe::Oval oval = foe::Oval::around(box);
-    const double pi = std::numbers::pi;
-    const foe::YUpScope yUp(canvas);
-    foe::fillAllPolygons(cr, table, rgb(0x3D4A8C));
-    foe::clipToAllPolygons(cr, table);
-
     // The storm ring: a dark cloud lumpy on its inner side.
-    foe::roundBody(cr, box, rgb(0x6F7CC0), rgb(0x2A3366));
+    const foe::RoundFoeStart start(canvas, rgb(0x3D4A8C), rgb(0x6F7CC0), rgb(0x2A3366));
+    const foe::Box& box = start.box;
+    const foe::Oval& oval = start.oval;
+    const double pi = std::numbers::pi;
     // The core, glowing from white to gold.
     cairo_new_path(cr);
     for (int i = 0; i < 14; ++i) {

@@ -11,15 +11,9 @@ namespace aerilo::assetgen {
 // glossy brown nut that glares to the left.
 void paintEnemy28(const EnemyCanvas& canvas, int /*animationFrame*/) {
     cairo_t* cr = canvas.cairo();
-    const EnemyShapeTable& table = canvas.table();
-    const foe::Box box = foe::allPolygonsBox(table);
-    const foe::Oval oval = foe::Oval::around(box);
+    const foe::RoundFoeStart start(canvas, rgb(0x5DA83A), rgb(0xB6E86A), rgb(0x3F8A2C));
+    const foe::Oval& oval = start.oval;
     const double pi = std::numbers::pi;
-    const foe::YUpScope yUp(canvas);
-    foe::fillAllPolygons(cr, table, rgb(0x5DA83A));
-    foe::clipToAllPolygons(cr, table);
-
-    foe::roundBody(cr, box, rgb(0xB6E86A), rgb(0x3F8A2C));
     foe::ovalSpikes(cr, oval, 24, pi / 24.0, 0.45, 1.05, 2.8, rgb(0xF4F8C4));
     foe::ovalSpikes(cr, oval, 24, 0.0, 0.4, 0.86, 2.4, rgb(0xD6EC8A));
 

@@ -13,15 +13,10 @@ namespace aerilo::assetgen {
 // the left.
 void paintEnemy6(const EnemyCanvas& canvas, int /*animationFrame*/) {
     cairo_t* cr = canvas.cairo();
-    const EnemyShapeTable& table = canvas.table();
-    const foe::Box box = foe::allPolygonsBox(table);
-    const foe::Oval oval = foe::Oval::around(box);
+    const foe::RoundFoeStart start(canvas, rgb(0xF2A93B), rgb(0xFFE98A), rgb(0xE88A2A));
+    const foe::Box& box = start.box;
+    const foe::Oval& oval = start.oval;
     const double pi = std::numbers::pi;
-    const foe::YUpScope yUp(canvas);
-    foe::fillAllPolygons(cr, table, rgb(0xF2A93B));
-    foe::clipToAllPolygons(cr, table);
-
-    foe::roundBody(cr, box, rgb(0xFFE98A), rgb(0xE88A2A));
     // The belly, paler and lit from below by the sky.
     cairo_new_path(cr);
     foe::ellipsePath(cr, oval.cx + 10.0, oval.cy - 78.0, 128.0, 78.0);

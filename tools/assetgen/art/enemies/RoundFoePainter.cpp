@@ -8,6 +8,15 @@
 
 namespace aerilo::assetgen::foe {
 
+RoundFoeStart::RoundFoeStart(const EnemyCanvas& canvas, const Colour& husk, const Colour& light,
+                             const Colour& dark)
+    : box(allPolygonsBox(canvas.table())), oval(Oval::around(box)), yUp_(canvas) {
+    cairo_t* cr = canvas.cairo();
+    fillAllPolygons(cr, canvas.table(), husk);
+    clipToAllPolygons(cr, canvas.table());
+    roundBody(cr, box, light, dark);
+}
+
 double Oval::x(double angle, double scale) const {
     return cx + std::cos(angle) * rx * scale;
 }

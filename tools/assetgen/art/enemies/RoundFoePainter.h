@@ -26,6 +26,21 @@ struct Oval {
 void ovalSpikes(cairo_t* cr, const Oval& oval, int count, double phase, double baseScale,
                 double tipScale, double halfWidth, const Colour& colour);
 
+// The start every round kind shares: the frame turned y-up for as long as
+// this lives, every polygon filled with `husk` and clipped to, and a round
+// body shaded from `light` to `dark` over the polygons' box.
+class RoundFoeStart {
+public:
+    RoundFoeStart(const EnemyCanvas& canvas, const Colour& husk, const Colour& light,
+                  const Colour& dark);
+
+    const Box box;
+    const Oval oval;
+
+private:
+    YUpScope yUp_;
+};
+
 // An ink ring along the oval; drawn inside the polygon's clip it fills the
 // sliver between each polygon edge and the oval, so the outline reads round.
 void ovalOutline(cairo_t* cr, const Oval& oval, double width);
