@@ -102,6 +102,9 @@ bench_time() { # program, benchmark: its time and unit
         awk -F, -v a="\"$2\"" '$1 == a { printf "%.3g %s", $3, $5 }'
 }
 tmx_ratio=$(bench_ratio bench_tmx BM_TmxLoadStage BM_PugixmlParseStage)
+stage_ratio=$(bench_ratio bench_tmx BM_StageOneAsTheGameLoadsIt BM_StageOnePugixml)
+stage_files_ratio=$(bench_ratio bench_tmx BM_StageOneAsTheGameLoadsIt BM_StageOnePugixmlFromFiles)
+stage_memory_ratio=$(bench_ratio bench_tmx BM_StageOneInMemory BM_StageOnePugixml)
 dispatch=$(bench_time bench_core BM_CustomEventDispatch)
 dispatch_many=$(bench_time bench_core 'BM_DispatchAmongManyEvents/10000' || true)
 
@@ -113,7 +116,9 @@ cat <<EOF
 | stage 1 replay, \`--no-draw\` (whole process) | ${bare} ms, ${bare_speed} x real time |
 | peak resident memory, stage 1 replay drawn / \`--no-draw\` | ${drawn_peak} MB / ${bare_peak} MB |
 | slowest frame of stage 1 to the result screen, drawn | ${slowest} |
-| TMX reader vs bare pugixml parse of the same stage (bench_tmx) | ${tmx_ratio} x |
+| stage 1's maps as the game loads them vs a bare pugixml parse of the same bytes in memory / vs pugixml reading the same files (bench_tmx) | ${stage_ratio} x / ${stage_files_ratio} x |
+| the reader on stage 1's bytes already in memory vs the bare parse (bench_tmx) | ${stage_memory_ratio} x |
+| synthetic stage of nine maps with objects vs the bare parse (bench_tmx) | ${tmx_ratio} x |
 | 1,000 dispatches to 100 listeners (bench_core) | ${dispatch} |
 | 1,000 dispatches of one event among 10,000 listeners (bench_core) | ${dispatch_many:--} |
 EOF
