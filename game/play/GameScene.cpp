@@ -100,10 +100,12 @@ bool GameScene::initWithGameMode(GameMode mode, int stage) {
 
     buildHeadsUpDisplay(stage);
     // The launch preloads the screens' effects; these two only a run plays,
-    // and decoding one the moment it first plays stalls that frame.
+    // and decoding one the moment it first plays stalls that frame. The same
+    // goes for the result screen's font.
     for (const char* effect : {asset_names::SE_MISSILE, asset_names::JINGLE_HIGH_SCORE}) {
         SoundManager::getInstance().preLoadSound(effect);
     }
+    ClearLayer::preloadFont();
 
     if (GameLayer* layer = GameLayer::create(stage)) {
         layer->setAnchorPoint(nimbus::Vec2::ZERO);

@@ -6,6 +6,7 @@
 #include "nimbus/core/Director.h"
 #include "nimbus/events/EventDispatcher.h"
 #include "nimbus/io/FileUtils.h"
+#include "nimbus/scene/FontCache.h"
 #include "nimbus/scene/Label.h"
 #include "nimbus/scene/LayerColor.h"
 #include "nimbus/scene/Menu.h"
@@ -72,6 +73,10 @@ float buttonsRowY() {
 }
 
 } // namespace
+
+void ClearLayer::preloadFont() {
+    nimbus::FontCache::getInstance().preloadTrueTypeFace(FONT);
+}
 
 nimbus::Scene* ClearLayer::sceneWithResult(int stage, long long score, bool cleared) {
     nimbus::Scene* scene = nimbus::Scene::create();

@@ -47,6 +47,9 @@ public:
     enum ButtonTag { TAG_TITLE_BUTTON = 1, TAG_RETRY_BUTTON = 2, TAG_TWITTER_BUTTON = 3 };
 
     static nimbus::Scene* sceneWithResult(int stage, long long score, bool cleared);
+    // Opens the captions' font ahead of the screen, which would otherwise read
+    // the whole font file in the frame that builds it.
+    static void preloadFont();
     static ClearLayer* createWithResult(int stage, long long score, bool cleared);
     bool initWithResult(int stage, long long score, bool cleared);
 

@@ -8,6 +8,16 @@ namespace nimbus {
 
 namespace {
 constexpr const char* LOG_TAG = "nimbus";
+
+// The font's full path, or empty (logged) when the resources hold no such file.
+std::string findTrueTypeFile(const std::string& fontFile) {
+    std::string fullPath = FileUtils::getInstance().fullPathForFilename(fontFile);
+    if (fullPath.empty()) {
+        NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' not found", fontFile.c_str());
+    }
+    return fullPath;
+}
+
 } // namespace
 
 FontCache& FontCache::getInstance() {
@@ -33,24 +43,32 @@ BMFontConfiguration* FontCache::getBMFont(const std::string& fntFile) {
 
 std::shared_ptr<TrueTypeFont> FontCache::getTrueTypeFont(const std::string& fontFile,
                                                          int pixelSize) {
-    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(fontFile);
+    const std::string fullPath = findTrueTypeFile(fontFile);
     if (fullPath.empty()) {
-        NIMBUS_LOG_ERROR(LOG_TAG, "font '%s' not found", fontFile.c_str());
         return nullptr;
     }
     const auto key = std::make_pair(fullPath, pixelSize);
     if (const auto found = trueTypeFonts_.find(key); found != trueTypeFonts_.end()) {
         return found->second;
     }
-    std::shared_ptr<TrueTypeFace>& face = trueTypeFaces_[fullPath];
-    if (!face) {
-        face = TrueTypeFace::open(fullPath);
-    }
-    std::shared_ptr<TrueTypeFont> font = TrueTypeFont::withFace(face, pixelSize);
+    std::shared_ptr<TrueTypeFont> font = TrueTypeFont::withFace(faceAt(fullPath), pixelSize);
     if (font) {
         trueTypeFonts_[key] = font;
     }
     return font;
+}
+
+bool FontCache::preloadTrueTypeFace(const std::string& fontFile) {
+    const std::string fullPath = findTrueTypeFile(fontFile);
+    return !fullPath.empty() && faceAt(fullPath) != nullptr;
+}
+
+std::shared_ptr<TrueTypeFace> FontCache::faceAt(const std::string& fullPath) {
+    std::shared_ptr<TrueTypeFace>& face = trueTypeFaces_[fullPath];
+    if (!face) {
+        face = TrueTypeFace::open(fullPath);
+    }
+    return face;
 }
 
 void FontCache::removeAllFonts() {

@@ -154,5 +154,21 @@ TEST_F(LabelBadFontTest, TrueTypeFontsThatCannotBeHadGiveNoLabel) {
     }
 }
 
+// A preloaded font is read once: labels of any size then come from memory,
+// even if the file has changed since.
+TEST_F(LabelBadFontTest, APreloadedTrueTypeFontIsNotReadAgain) {
+    std::filesystem::copy_file(root() + "mplus2-subset.otf", resources_.path() / "font.otf");
+    write("notafont.ttf", "this is text, not a font");
+    EXPECT_FALSE(FontCache::getInstance().preloadTrueTypeFace("nothere.ttf"));
+    EXPECT_TRUE(log_.hasError("font 'nothere.ttf' not found")) << log_.joined();
+    EXPECT_FALSE(FontCache::getInstance().preloadTrueTypeFace("notafont.ttf"));
+    EXPECT_TRUE(log_.hasError("cannot open font")) << log_.joined();
+
+    ASSERT_TRUE(FontCache::getInstance().preloadTrueTypeFace("font.otf")) << log_.joined();
+    write("font.otf", "overwritten after the preload");
+    EXPECT_NE(Label::createWithTTF("A", "font.otf", 20), nullptr) << log_.joined();
+    EXPECT_NE(Label::createWithTTF("A", "font.otf", 31), nullptr) << log_.joined();
+}
+
 } // namespace
 } // namespace nimbus
