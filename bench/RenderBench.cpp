@@ -135,14 +135,20 @@ private:
     std::vector<Vertex> vertices_;
 };
 
-// `turningInTen` of every ten sprites turn, as enemies and effects do.
-void buildScene(int turningInTen) {
+// A 640 x 960 view of the game's 320 x 480 design running an empty scene.
+nimbus::Scene* startBenchScene() {
     nimbus::Director& director = nimbus::Director::getInstance();
     director.setView(std::make_unique<nimbus::View>("bench", nimbus::Size(640, 960)));
     director.getView()->setDesignResolutionSize(320, 480, nimbus::ResolutionPolicy::FIXED_WIDTH);
     director.setContentScaleFactor(2.0f);
     nimbus::Scene* scene = nimbus::Scene::create();
     director.runWithScene(scene);
+    return scene;
+}
+
+// `turningInTen` of every ten sprites turn, as enemies and effects do.
+void buildScene(int turningInTen) {
+    nimbus::Scene* scene = startBenchScene();
 
     // A 512 x 512 atlas of 32 x 32 pixel frames (16 x 16 points).
     nimbus::Texture2D* atlas = patternTexture(512, 512, 255);
@@ -169,7 +175,7 @@ void buildScene(int turningInTen) {
     auto* particles = ParticleBatch::create(patternTexture(16, 16, 160), 200);
     particles->scheduleUpdate();
     scene->addChild(particles, 20);
-    director.mainLoop(1.0f / 60.0f);
+    nimbus::Director::getInstance().mainLoop(1.0f / 60.0f);
 }
 
 // Arg: how many sprites in ten turn (drawn as triangles, not blitted).
@@ -209,12 +215,7 @@ BENCHMARK(BM_SceneLogicAndVisit)->Unit(benchmark::kMicrosecond);
 // What the goal's clear draws: a full-screen picture, a big turning glow, a
 // picture scaled down as it flies in, and a half-dark fade over it all.
 void buildClearScene() {
-    nimbus::Director& director = nimbus::Director::getInstance();
-    director.setView(std::make_unique<nimbus::View>("bench", nimbus::Size(640, 960)));
-    director.getView()->setDesignResolutionSize(320, 480, nimbus::ResolutionPolicy::FIXED_WIDTH);
-    director.setContentScaleFactor(2.0f);
-    nimbus::Scene* scene = nimbus::Scene::create();
-    director.runWithScene(scene);
+    nimbus::Scene* scene = startBenchScene();
     auto* sky = AtlasQuad::create(patternTexture(640, 960, 255), {0, 0, 1, 1}, {320, 480});
     scene->addChild(sky);
     auto* glow = AtlasQuad::create(patternTexture(360, 360, 140), {0, 0, 1, 1}, {180, 180});
@@ -229,7 +230,7 @@ void buildClearScene() {
     effect->setOpacity(200);
     scene->addChild(effect);
     scene->addChild(nimbus::LayerColor::create({0, 0, 0, 128}));
-    director.mainLoop(1.0f / 60.0f);
+    nimbus::Director::getInstance().mainLoop(1.0f / 60.0f);
 }
 
 // Arg 1: drawn by the renderer on the surface itself; 0: by SDL's paths.

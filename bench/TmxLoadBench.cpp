@@ -147,20 +147,14 @@ void useAsTheGame() {
 // for, and the ones there read through the stage's one parser.
 bool loadStageOneAsTheGame(benchmark::State& state) {
     nimbus::FileUtils& files = nimbus::FileUtils::getInstance();
-    const nimbus::TmxParser parser;
+    std::vector<std::string> names;
     for (int i = 0; i < 9; ++i) {
-        const std::string name = "stage1_" + std::to_string(i) + ".tmx";
-        if (!files.isFileExist(name)) {
-            continue;
+        std::string name = "stage1_" + std::to_string(i) + ".tmx";
+        if (files.isFileExist(name)) {
+            names.push_back(std::move(name));
         }
-        std::optional<nimbus::TmxMap> map = parser.parseFile(name);
-        if (!map) {
-            state.SkipWithError("a map did not load");
-            return false;
-        }
-        benchmark::DoNotOptimize(map);
     }
-    return true;
+    return bench::parseEach(state, nimbus::TmxParser(), names);
 }
 
 void BM_StageOneAsTheGameLoadsIt(benchmark::State& state) {
