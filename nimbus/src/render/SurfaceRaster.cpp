@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -483,6 +484,20 @@ void fillTriangleWith(const Pixels& target, const SDL_Vertex* v, const Pixels* s
 
 } // namespace
 
+namespace {
+
+// Runs `draw` with the blend mode as a compile-time constant, so that each
+// mode gets its own inner loops; every mode but additive blends by alpha.
+template <typename Draw> void withBlend(BlendMode blend, Draw&& draw) {
+    if (blend == BlendMode::ADDITIVE) {
+        draw(std::integral_constant<BlendMode, BlendMode::ADDITIVE>());
+    } else {
+        draw(std::integral_constant<BlendMode, BlendMode::ALPHA>());
+    }
+}
+
+} // namespace
+
 void fillRect(const Pixels& target, const SDL_Rect& rect, SDL_Color color, BlendMode blend) {
     const int x0 = std::max(rect.x, 0);
     const int x1 = std::min(rect.x + rect.w, target.width);
@@ -491,11 +506,7 @@ void fillRect(const Pixels& target, const SDL_Rect& rect, SDL_Color color, Blend
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
-    if (blend == BlendMode::ADDITIVE) {
-        fillRectWith<BlendMode::ADDITIVE>(target, x0, y0, x1, y1, color);
-    } else {
-        fillRectWith<BlendMode::ALPHA>(target, x0, y0, x1, y1, color);
-    }
+    withBlend(blend, [&](auto mode) { fillRectWith<mode>(target, x0, y0, x1, y1, color); });
 }
 
 void blit(const Pixels& target, const SDL_Rect& destination, const Pixels& source,
@@ -503,11 +514,9 @@ void blit(const Pixels& target, const SDL_Rect& destination, const Pixels& sourc
     if (destination.w <= 0 || destination.h <= 0 || sourceRect.w <= 0 || sourceRect.h <= 0) {
         return;
     }
-    if (blend == BlendMode::ADDITIVE) {
-        blitWith<BlendMode::ADDITIVE>(target, destination, source, sourceRect, flip, tint);
-    } else {
-        blitWith<BlendMode::ALPHA>(target, destination, source, sourceRect, flip, tint);
-    }
+    withBlend(blend, [&](auto mode) {
+        blitWith<mode>(target, destination, source, sourceRect, flip, tint);
+    });
 }
 
 void blitTurned(const Pixels& target, const SDL_Rect& destination, const Pixels& source,
@@ -516,20 +525,14 @@ void blitTurned(const Pixels& target, const SDL_Rect& destination, const Pixels&
     if (destination.w <= 0 || destination.h <= 0 || sourceRect.w <= 0 || sourceRect.h <= 0) {
         return;
     }
-    if (blend == BlendMode::ADDITIVE) {
-        blitTurnedWith<BlendMode::ADDITIVE>(target, destination, source, sourceRect, flip, tint);
-    } else {
-        blitTurnedWith<BlendMode::ALPHA>(target, destination, source, sourceRect, flip, tint);
-    }
+    withBlend(blend, [&](auto mode) {
+        blitTurnedWith<mode>(target, destination, source, sourceRect, flip, tint);
+    });
 }
 
 void fillTriangle(const Pixels& target, const SDL_Vertex* triangle, const Pixels* source,
                   Mapping mapping, BlendMode blend) {
-    if (blend == BlendMode::ADDITIVE) {
-        fillTriangleWith<BlendMode::ADDITIVE>(target, triangle, source, mapping);
-    } else {
-        fillTriangleWith<BlendMode::ALPHA>(target, triangle, source, mapping);
-    }
+    withBlend(blend, [&](auto mode) { fillTriangleWith<mode>(target, triangle, source, mapping); });
 }
 
 } // namespace nimbus::surface_raster
