@@ -29,10 +29,13 @@ bool GameLayer::init(int stage) {
     const nimbus::Rect visible(director.getVisibleOrigin(), director.getVisibleSize());
     setContentSize(visible.size);
 
-    // Black bars over 10 points along the bottom and the top edge.
+    // The bars along the bottom and the top edge, over 10 points of each. The
+    // maps fill the visible height exactly, so black there would cut the
+    // floor's and the ceiling's rows in half; the bars stay, clear, and the
+    // rows show whole.
     for (const float y : {visible.getMinY() - 10.0f, visible.getMaxY() - 10.0f}) {
         nimbus::LayerColor* bar =
-            nimbus::LayerColor::create(nimbus::Color4B::BLACK, visible.size.width, 20.0f);
+            nimbus::LayerColor::create(nimbus::Color4B(0, 0, 0, 0), visible.size.width, 20.0f);
         bar->setPosition(0.0f, y);
         addChild(bar, BARS_Z);
     }

@@ -14,6 +14,7 @@
 #include "nimbus/actions/ScaleTo.h"
 #include "nimbus/actions/Sequence.h"
 #include "nimbus/actions/Spawn.h"
+#include "nimbus/base/Log.h"
 #include "nimbus/base/RefPtr.h"
 #include "nimbus/base/Value.h"
 #include "nimbus/core/Director.h"
@@ -33,6 +34,7 @@
 #include "play/InputLayer.h"
 #include "play/StageRanking.h"
 #include "play/UnlockPopup.h"
+#include "play/stage/StageLayer.h"
 #include "screens/ClearLayer.h"
 #include "screens/MenuItemSpriteFrame.h"
 #include "screens/MeterSprite.h"
@@ -234,6 +236,14 @@ void GameScene::gameTapStart() {
 }
 
 void GameScene::gameStart() {
+    // A stage that cannot be played stays on its tap-to-start screen rather
+    // than running without a player.
+    const GameLayer* layer = getGameLayer();
+    const StageLayer* stage = layer ? layer->getStageLayer() : nullptr;
+    if (!stage || !stage->canStartRun()) {
+        NIMBUS_LOG_ERROR("GameScene", "this stage cannot start: it has no player");
+        return;
+    }
     for (int tag : {TAG_TAP_TO_START, TAG_TAP_HELP, TAG_TAP_DIM}) {
         removeChildByTag(tag, true);
     }

@@ -188,8 +188,8 @@ private:
         for (std::size_t polygon = 0; polygon < table.polygons.size(); ++polygon) {
             bool first = true;
             for (const ShapePoint& point : table.placedPolygon(polygon)) {
-                const double x = flipX ? table.imageWidth - point.x : point.x;
-                const double y = flipY ? table.imageHeight - point.y : point.y;
+                const double x = flipX ? table.frameWidth() - point.x : point.x;
+                const double y = flipY ? table.frameHeight() - point.y : point.y;
                 const auto [lx, ly] = placed(x * factor, y * factor);
                 if (first) {
                     cairo_move_to(cr_, px(lx), py(ly));

@@ -131,7 +131,9 @@ bool GameEnemy::addPhysicsPolygonShape(nimbus::PhysicsBody* body, nimbus::Vec2* 
 }
 
 bool GameEnemy::addShapesOf(nimbus::PhysicsBody* body, const EnemyShapeTable& table, float factor) {
-    const nimbus::Size imageSize(table.imageWidth, table.imageHeight);
+    // Mirrored inside the frame the picture is drawn in, as the picture is.
+    const nimbus::Size imageSize(static_cast<float>(table.frameWidth()),
+                                 static_cast<float>(table.frameHeight()));
     for (std::size_t p = 0; p < table.polygons.size(); ++p) {
         std::vector<nimbus::Vec2> vertices;
         for (const ShapePoint& point : table.placedPolygon(p)) {

@@ -6,6 +6,7 @@
 #include "nimbus/actions/DelayTime.h"
 #include "nimbus/actions/MoveBy.h"
 #include "nimbus/actions/Sequence.h"
+#include "nimbus/base/Log.h"
 #include "nimbus/base/Value.h"
 #include "nimbus/core/Director.h"
 #include "nimbus/events/EventListenerCustom.h"
@@ -19,6 +20,7 @@
 #include "play/stage/GameEnemy.h"
 #include "play/stage/GamePlayer.h"
 #include "play/stage/HitShapeOverlay.h"
+#include "play/stage/RunGeometry.h"
 #include "play/stage/StageSigns.h"
 #include "play/stage/TileCollision.h"
 #include "play/stage/TiledMapLoader.h"
@@ -41,6 +43,7 @@ constexpr const char* PLAYER_NAME = "player";
 constexpr const char* DUMMY_NAME = "pre-player";
 constexpr const char* GOD_NAME = "god";
 constexpr const char* ENEMY_NAME = "enemy";
+constexpr const char* TAG = "StageLayer";
 
 constexpr int Z_ENEMY = 0;
 constexpr int Z_MAP = 1;
@@ -211,14 +214,16 @@ void StageLayer::placePlayer(const nimbus::Rect& visible) {
         player->setPlayerEventDipatcher();
 
         // The player keeps its place on the screen; the stage moves under it.
-        setPositionX(getPositionX() + (visible.origin.x + visible.size.width * 0.35f * stageScale_ -
-                                       player->getPositionX()) *
-                                          getScale());
+        const float place = RunGeometry::playerScreenX(visible.size.width, stageScale_);
+        setPositionX(getPositionX() +
+                     (visible.origin.x + place - player->getPositionX()) * getScale());
 
         if (GamePlayer* dummy = GamePlayer::create()) {
             dummy->setScale(player->getScaleX(), player->getScaleY());
-            dummy->setPosition(player->getPosition() - nimbus::Vec2(200.0f * stageScale_, 0.0f));
+            dummy->setPosition(player->getPosition() -
+                               nimbus::Vec2(RunGeometry::DUMMY_START_BEHIND * stageScale_, 0.0f));
             addChild(dummy, Z_PLAYER, DUMMY_NAME);
+            dummy_ = dummy;
         }
         dummyPlayerFlying_ = true;
         player->setVisible(false);
@@ -312,7 +317,17 @@ void StageLayer::onExitTransitionDidStart() {
     nimbus::Layer::onExitTransitionDidStart();
 }
 
+bool StageLayer::canStartRun() const {
+    return getPlayer() != nullptr;
+}
+
 void StageLayer::onGameStart() {
+    // Without a player there is nobody to fly, hit or clear: no run at all.
+    if (!canStartRun()) {
+        NIMBUS_LOG_ERROR(TAG, "stage %d has no player (no start marker, or no player picture)",
+                         stageNumber_);
+        return;
+    }
     scrollSpeed_ = SCROLL_SPEED__JET;
     scheduleUpdate();
     if (GamePlayer* player = getPlayer()) {
@@ -327,18 +342,20 @@ void StageLayer::onGameStart() {
             enemy->doAction();
         }
     }
-    auto* dummy = dynamic_cast<nimbus::Sprite*>(getChildByName(DUMMY_NAME));
+    nimbus::Sprite* dummy = getDummy();
     if (!dummy) {
         return;
     }
     // A fast leg past the player, then a slow one that the scroll turns into
-    // a drift back onto the player's place.
-    const nimbus::Vec2 leg(550.0f * stageScale_, 0.0f);
-    const float seconds = leg.length() / 300.0f;
+    // a drift back onto the player's place. The legs take the same time on
+    // every shape, as the scroll they race does.
+    const nimbus::Vec2 leg(RunGeometry::DUMMY_FAST_LEG * stageScale_, 0.0f);
+    const float seconds = RunGeometry::dummyFastLegSeconds();
     nimbus::Sequence* flight = nimbus::Sequence::create(
         {nimbus::MoveBy::create(seconds, leg),
          nimbus::CallFunc::create([this] { dummyPlayerFlying_ = false; }),
-         nimbus::MoveBy::create(seconds * 2.0f, nimbus::Vec2(200.0f * stageScale_, 0.0f))});
+         nimbus::MoveBy::create(seconds * 2.0f,
+                                nimbus::Vec2(RunGeometry::DUMMY_SLOW_LEG * stageScale_, 0.0f))});
     if (flight) {
         dummy->runAction(flight);
     } else {
@@ -386,7 +403,14 @@ void StageLayer::updateForStageScroll(float dt) {
     const nimbus::Vec2 corner = convertToWorldSpace(player->getBoundingBox().origin);
     if (corner.x > visible.size.width) {
         player->stopAllActions();
-        gameEnd(true);
+        // Only a player that flew itself past the goal clears; anything else
+        // off the right edge is a run gone wrong, never a clear.
+        const bool cleared = flagStart_ && flagGoal_ && player->getStatus() != GamePlayer::Die;
+        if (!cleared) {
+            NIMBUS_LOG_ERROR(TAG, "stage %d: the player left the screen without clearing it",
+                             stageNumber_);
+        }
+        gameEnd(cleared);
         return;
     }
     if (!flagBest_) {
@@ -399,8 +423,12 @@ void StageLayer::updateForStageScroll(float dt) {
     createNextEnemiesAndRemoveGone(visible);
 }
 
+nimbus::Sprite* StageLayer::getDummy() const {
+    return ifStillChild(dummy_);
+}
+
 void StageLayer::handOverFromDummy(GamePlayer* player) {
-    auto* dummy = dynamic_cast<nimbus::Sprite*>(getChildByName(DUMMY_NAME));
+    nimbus::Sprite* dummy = getDummy();
     if (!dummy || dummy->getPositionX() > player->getPositionX()) {
         return;
     }
@@ -455,7 +483,13 @@ void StageLayer::createNextEnemiesAndRemoveGone(const nimbus::Rect& visible) {
     // Taken before any child comes or goes: this layer does not move here.
     const nimbus::AffineTransform toWorld = getNodeToWorldTransform();
     const std::vector<nimbus::Node*> children = getChildren();
+    const nimbus::Node* dummy = getDummy();
     for (nimbus::Node* child : children) {
+        // The stand-in waits off the left edge on tall screens: it has not
+        // scrolled by, it is still to fly in. The hand-over removes it.
+        if (child == dummy) {
+            continue;
+        }
         const nimbus::Rect bounds = child->getBoundingBox();
         const nimbus::Rect onScreen(toWorld.apply(bounds.origin), bounds.size);
         if (child->getTag() == throughStageIndex_ + 1 && isStageMap(child) &&
@@ -526,6 +560,13 @@ void StageLayer::updateForScore(float /*dt*/) {
     const float distance = getDistance();
     int score = 0;
     if (goalPos_.x <= player->getPositionX()) {
+        // The goal counts only for a player that has taken over and flies.
+        if (!flagStart_) {
+            NIMBUS_LOG_ERROR(TAG, "stage %d: the goal was reached before the player took over",
+                             stageNumber_);
+            gameEnd(false);
+            return;
+        }
         flagGoal_ = true;
         // Past the goal the stage rushes on until the goal reaches the middle.
         player->setRunSpeed(2.0f);

@@ -52,6 +52,9 @@ public:
     nimbus::TMXTiledMap* getTiledMap(int index) const;
 
     GamePlayer* getPlayer() const;
+    // A run needs a player; a stage without one (no start marker, or no
+    // player picture) never starts.
+    bool canStartRun() const;
     nimbus::Sprite* getGod() const;
     static nimbus::TMXMapObjectGroup* getEnemyGroup(const nimbus::TMXTiledMap* map);
     static nimbus::Vec2 getPlayerPositionFromTiledMap(const nimbus::TMXTiledMap* map);
@@ -81,6 +84,7 @@ private:
     void placeGoal();
     void placePlayer(const nimbus::Rect& visible);
     void onGameStart();
+    nimbus::Sprite* getDummy() const;
     void handOverFromDummy(GamePlayer* player);
     void activatePlayer();
     void followGoal(GamePlayer* player);
@@ -109,6 +113,7 @@ private:
     std::array<nimbus::RefPtr<nimbus::TMXTiledMap>, TILEDMAP_COUNT> maps_;
     nimbus::RefPtr<GamePlayer> player_;
     nimbus::RefPtr<nimbus::Sprite> god_;
+    nimbus::RefPtr<nimbus::Sprite> dummy_;
 };
 
 } // namespace aerilo

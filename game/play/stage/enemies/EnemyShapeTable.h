@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +24,9 @@ struct EnemyShapeTable {
     std::string_view routine;
     // The routine's `EnemyShapeType`: the tag every one of its shapes gets.
     int shapeType = 0;
-    // The picture's size in the kind's own terms: only the axis the polygons
-    // are mirrored about when an enemy is flipped. A few kinds reach beyond it
-    // (their frames are drawn big enough to show it).
+    // The picture's size in the kind's own terms. A few kinds' polygons reach
+    // beyond it; their pictures are drawn in a frame grown to take them in
+    // (`frameWidth`, `frameHeight`).
     float imageWidth = 0.0f;
     float imageHeight = 0.0f;
     // Added to every vertex before the polygon is used.
@@ -40,6 +42,24 @@ struct EnemyShapeTable {
             point.y += offset.y;
         }
         return placed;
+    }
+
+    // The frame the kind's picture is drawn in, in whole pixels: the image
+    // size, grown to take in the polygons that reach beyond it. A flipped
+    // enemy's picture is mirrored inside this frame, so its polygons are
+    // mirrored about it too.
+    int frameWidth() const { return frameExtent(imageWidth, &ShapePoint::x); }
+    int frameHeight() const { return frameExtent(imageHeight, &ShapePoint::y); }
+
+private:
+    int frameExtent(float image, float ShapePoint::*axis) const {
+        float extent = image;
+        for (const ShapePolygon& polygon : polygons) {
+            for (const ShapePoint& point : polygon) {
+                extent = std::max(extent, point.*axis + offset.*axis);
+            }
+        }
+        return static_cast<int>(std::ceil(extent));
     }
 };
 

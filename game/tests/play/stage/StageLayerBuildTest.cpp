@@ -89,8 +89,8 @@ TEST_F(StageLayerBuildTest, TheStageScaleReachesMapsPlayerDummyGoalAndOffsets) {
     EXPECT_EQ(player->getPosition(), Vec2(120, 120) * sc);
     EXPECT_EQ(player->getLocalZOrder(), 4);
     EXPECT_FALSE(player->isVisible());
-    // The player stands 35 % into the screen, scaled.
-    EXPECT_FLOAT_EQ(layer->getPositionX(), 320 * 0.35f * sc - 90);
+    // On a screen wider than 2:3 the player stands 35 % into it.
+    EXPECT_FLOAT_EQ(layer->getPositionX(), 320 * 0.35f - 90);
 
     const auto* dummy = dynamic_cast<GamePlayer*>(layer->getChildByName("pre-player"));
     ASSERT_NE(dummy, nullptr);

@@ -44,15 +44,7 @@ void EnemyCanvas::endClip() const {
 }
 
 EnemyFrameSize enemyFrameSize(const EnemyShapeTable& table) {
-    float right = table.imageWidth;
-    float top = table.imageHeight;
-    for (std::size_t i = 0; i < table.polygons.size(); ++i) {
-        for (const ShapePoint& point : table.placedPolygon(i)) {
-            right = std::max(right, point.x);
-            top = std::max(top, point.y);
-        }
-    }
-    return {static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))};
+    return {table.frameWidth(), table.frameHeight()};
 }
 
 } // namespace aerilo::assetgen

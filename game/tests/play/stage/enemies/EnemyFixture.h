@@ -13,7 +13,7 @@
 namespace aerilo::test {
 
 // A running scene with a physics world and a frame loaded for every enemy
-// kind (and the dragon's eight), each of its kind's picture size.
+// kind (and the dragon's eight), each of its kind's frame size.
 class EnemyFixture : public nimbus::test::PhysicsFixture {
 protected:
     void SetUp() override {
@@ -21,7 +21,8 @@ protected:
         texture_ = nimbus::Texture2D::createWithPixels(1, 1, {255, 255, 255, 255});
         for (const EnemyKind& kind : enemyKinds()) {
             const EnemyShapeTable& table = enemyShapeTableForType(kind.type);
-            const nimbus::Size size(table.imageWidth, table.imageHeight);
+            const nimbus::Size size(static_cast<float>(table.frameWidth()),
+                                    static_cast<float>(table.frameHeight()));
             if (kind.type == DRAGON_TYPE) {
                 for (int i = 1; i <= DRAGON_FRAME_COUNT; ++i) {
                     addFrame(dragonFrameName(i), size);
