@@ -168,6 +168,20 @@ TEST_F(GameSceneTest, TheStageCaptionNamesTheStage) {
     EXPECT_EQ(caption->getString(), "abc 1");
 }
 
+// Stage 9 has no maps, so no start marker and no player: it stays on its
+// tap-to-start screen and says why, rather than running with nobody in it.
+TEST_F(GameSceneTest, AStageWithoutAPlayerDoesNotStart) {
+    GameScene* empty = GameScene::createWithGameMode(GameModeNormal, 9);
+    director().replaceScene(empty);
+    frames(2);
+    expectLoggedError("this stage cannot start: it has no player");
+    tap();
+    frames(30);
+    EXPECT_FALSE(empty->getIsGameStart());
+    EXPECT_EQ(gameStarts_, 0);
+    EXPECT_NE(empty->getChildByTag(GameScene::TAG_TAP_TO_START), nullptr);
+}
+
 // A run whose real player flies, paused and resumed as fingers do it: the
 // pause button, the pause panel's buttons, the application going away; the
 // shell's calls recorded.

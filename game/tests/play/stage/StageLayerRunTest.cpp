@@ -3,8 +3,10 @@
 #include "play/stage/GameEnemy.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
+#include "support/LogCapture.h"
 #include "tests/play/stage/StageRunFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace aerilo::test {
@@ -242,6 +244,75 @@ TEST_F(StageLayerRunTest, ARestingPlayerIsNeverHit) {
     layer->getPlayer()->setStatus(GamePlayer::Jet);
     layer->updateForCollision(DT);
     EXPECT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
+}
+
+TEST_F(StageLayerRunTest, AStageWithoutAPlayerNeverStarts) {
+    writeMap(STAGE, 0, plainMap());
+    writeMap(STAGE, 1, plainMap().marker("goal", 201, 100));
+    StageLayer* layer = build();
+    ASSERT_EQ(layer->getPlayer(), nullptr);
+    EXPECT_FALSE(layer->canStartRun());
+    nimbus::test::LogCapture captured;
+    send(game_events::GAME_START.name);
+    frames(120);
+    EXPECT_TRUE(captured.hasError("has no player"));
+    EXPECT_EQ(layer->getPositionX(), 0) << "no scroll";
+    EXPECT_TRUE(log().values(game_events::SCORE_UPDATE.name).empty());
+    EXPECT_TRUE(log().values(game_events::GAME_END.name).empty());
+}
+
+// However the player goes missing from a run, the run is never a clear.
+TEST_F(StageLayerRunTest, OnlyAPlayerThatTookOverCanClear) {
+    struct Case {
+        const char* what;
+        std::function<void(StageLayer*)> spoil;
+    };
+    const Case cases[] = {
+        {"the stand-in gone before the hand-over",
+         [](StageLayer* layer) { layer->removeChildByName("pre-player", true); }},
+        {"the stand-in never reaching the player",
+         [](StageLayer* layer) { layer->getChildByName("pre-player")->setPositionX(1e6f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeUsualStage();
+        StageLayer* layer = build();
+        c.spoil(layer);
+        nimbus::test::LogCapture captured;
+        send(game_events::GAME_START.name);
+        for (int i = 0; i < 1200 && log().values(game_events::GAME_END.name).empty(); ++i) {
+            frames(1);
+        }
+        ASSERT_EQ(log().values(game_events::GAME_END.name).size(), 1u);
+        EXPECT_FALSE(log().values(game_events::GAME_END.name)[0].asBool());
+        EXPECT_FALSE(layer->getFlagStart());
+        for (const nimbus::Value& score : log().values(game_events::SCORE_UPDATE.name)) {
+            EXPECT_LT(score.asInt(), 10000);
+        }
+        EXPECT_TRUE(captured.hasError("before the player took over"));
+        layer->removeFromParent();
+    }
+}
+
+// The stand-in waits off the left edge on tall screens and must still fly in,
+// in the same time on every shape.
+TEST_F(StageLayerRunTest, TheStandInFliesInOnTallScreens) {
+    for (const float height : {480.0f, 693.33f, 711.11f}) {
+        SCOPED_TRACE(height);
+        showVisibleHeight(height);
+        writeUsualStage();
+        StageLayer* layer = build();
+        send(game_events::GAME_START.name);
+        int frame = 0;
+        while (layer->getChildByName("pre-player") && frame < 400) {
+            frames(1);
+            ++frame;
+        }
+        EXPECT_NEAR(frame, 175, 2);
+        EXPECT_TRUE(layer->getPlayer()->isVisible());
+        EXPECT_TRUE(layer->getFlagStart());
+        layer->removeFromParent();
+    }
 }
 
 class StageCollisionTest : public StageRunFixture {
