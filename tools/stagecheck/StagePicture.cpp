@@ -4,6 +4,7 @@
 #include "nimbus/tiled/TmxGid.h"
 #include "play/stage/TiledMapLoader.h"
 #include "play/stage/enemies/EnemyKinds.h"
+#include "play/stage/enemies/EnemyPlacement.h"
 #include "play/stage/enemies/EnemyShapeTables.h"
 
 #include <cairo.h>
@@ -145,22 +146,16 @@ private:
 
     void paintEnemy(const nimbus::TmxMap& map, float mapX, const nimbus::TmxObject& object) {
         const nimbus::ValueMap p = StageLayout::propertiesOf(map, object);
-        const float scale = layout_.scale();
-        const nimbus::Rect rect = TiledMapLoader::getObjectRect(p);
-        const nimbus::Vec2 origin = rect.origin * scale + nimbus::Vec2(mapX, 0.0f);
-        const nimbus::Vec2 size(rect.size.width * scale, rect.size.height * scale);
-        const nimbus::Vec2 anchor(TiledMapLoader::getObjectInfoValue(p, "anchor_x", 0.5f, true),
-                                  TiledMapLoader::getObjectInfoValue(p, "anchor_y", 0.5f, true));
-        const nimbus::Vec2 position(origin.x + size.x * anchor.x, origin.y + size.y * anchor.y);
-        // Clockwise, about the enemy's position, as the engine turns a node.
-        const double turn = -TiledMapLoader::getObjectInfoValue(p, "custom_rotation", 0.0f, false) *
-                            std::numbers::pi / 180.0;
+        // Where the game puts the enemy and its hit body.
+        EnemyPlacement placement =
+            TiledMapLoader::getEnemyPlacement(p, layout_.scale(), StageLayout::CONTENT_SCALE);
+        placement.corner.x += mapX;
         const auto placed = [&](double x, double y) {
-            const double dx = origin.x + x - position.x;
-            const double dy = origin.y + y - position.y;
-            return std::pair(position.x + dx * std::cos(turn) - dy * std::sin(turn),
-                             position.y + dx * std::sin(turn) + dy * std::cos(turn));
+            const ShapePoint point =
+                placement.placed({static_cast<float>(x), static_cast<float>(y)});
+            return std::pair<double, double>(point.x, point.y);
         };
+        const nimbus::Vec2 size(placement.width, placement.height);
         const std::string typeName = TiledMapLoader::getObjectInfoText(p, "type");
         const EnemyKind* kind = findEnemyKind(typeName);
         outlineBox(placed, size);
@@ -180,22 +175,14 @@ private:
             return;
         }
         const EnemyShapeTable& table = enemyShapeTableForType(kind->type);
-        const std::uint32_t gid = TiledMapLoader::getObjectGID(p);
-        const bool flipX = (gid & nimbus::TmxGid::FLIPPED_HORIZONTALLY) != 0;
-        const bool flipY = (gid & nimbus::TmxGid::FLIPPED_VERTICALLY) != 0;
-        // Picture pixels to layer points, as the hit body is built.
-        const double factor = scale / StageLayout::CONTENT_SCALE;
         for (std::size_t polygon = 0; polygon < table.polygons.size(); ++polygon) {
             bool first = true;
-            for (const ShapePoint& point : table.placedPolygon(polygon)) {
-                const double x = flipX ? table.frameWidth() - point.x : point.x;
-                const double y = flipY ? table.frameHeight() - point.y : point.y;
-                const auto [lx, ly] = placed(x * factor, y * factor);
+            for (const ShapePoint& point : placement.placedPolygon(table, polygon)) {
                 if (first) {
-                    cairo_move_to(cr_, px(lx), py(ly));
+                    cairo_move_to(cr_, px(point.x), py(point.y));
                     first = false;
                 } else {
-                    cairo_line_to(cr_, px(lx), py(ly));
+                    cairo_line_to(cr_, px(point.x), py(point.y));
                 }
             }
             cairo_close_path(cr_);

@@ -7,8 +7,11 @@
 #include "play/stage/TileCollision.h"
 #include "play/stage/TiledMapLoader.h"
 #include "play/stage/enemies/EnemyKinds.h"
+#include "play/stage/enemies/EnemyShapeTables.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -41,6 +44,25 @@ float readFloat(const ValueMap& p, const std::string& key) {
 
 int readInt(const ValueMap& p, const std::string& key) {
     return TiledMapLoader::getObjectInfoValue(p, key, 0, false);
+}
+
+// A hit polygon vertex closer than this (points) to its box still lies on it.
+constexpr float BOX_TOLERANCE = 0.01f;
+
+// How far `point` lies outside the box (corners counter-clockwise, y up); 0
+// inside it or on its edge.
+float distanceOutside(const std::array<ShapePoint, 4>& box, ShapePoint point) {
+    float outside = 0.0f;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const ShapePoint a = box[i];
+        const ShapePoint b = box[(i + 1) % box.size()];
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length > 0.0f) {
+            const float left = ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x));
+            outside = std::max(outside, -left / length);
+        }
+    }
+    return outside;
 }
 
 class MapChecker {
@@ -113,13 +135,44 @@ private:
         const std::string type = TiledMapLoader::getObjectInfoText(p, "type");
         if (type.empty()) {
             refuse("no enemy type: its \"type\" must name an enemy kind");
-        } else if (!findEnemyKind(type)) {
+        } else if (const EnemyKind* kind = findEnemyKind(type)) {
+            checkHitPolygonsInBox(p, *kind);
+        } else {
             refuse("unknown enemy type \"" + type + "\"");
         }
         if (!object.isTile()) {
             refuse("not a tile object: an enemy needs a gid");
         }
         checkScript(p);
+    }
+
+    // The game draws a kind's picture at its own size from the lower-left
+    // corner of the object's box, turned and flipped with the box, and puts
+    // the hit polygons in it; Tiled shows the picture stretched over the box.
+    // Polygons beyond the box kill where the designer sees nothing. Placed at
+    // stage scale 1: the box and its polygons grow together.
+    void checkHitPolygonsInBox(const ValueMap& p, const EnemyKind& kind) {
+        const EnemyShapeTable& table = enemyShapeTableForType(kind.type);
+        const EnemyPlacement placement =
+            TiledMapLoader::getEnemyPlacement(p, 1.0f, StageLayout::CONTENT_SCALE);
+        const std::array<ShapePoint, 4> box = placement.placedBox();
+        float worst = 0.0f;
+        for (std::size_t i = 0; i < table.polygons.size(); ++i) {
+            for (const ShapePoint& vertex : placement.placedPolygon(table, i)) {
+                worst = std::max(worst, distanceOutside(box, vertex));
+            }
+        }
+        if (worst <= BOX_TOLERANCE) {
+            return;
+        }
+        const float ppp = placement.pointsPerPixel;
+        refuse("hit polygons reach " + number(worst) + " points outside its box of " +
+               number(placement.width) + " x " + number(placement.height) +
+               " points: the game draws " + std::string(kind.typeName) + " at its own " +
+               number(static_cast<float>(table.frameWidth()) * ppp) + " x " +
+               number(static_cast<float>(table.frameHeight()) * ppp) +
+               " points from the box's lower-left corner, flipped and turned with the box; give "
+               "the object that size");
     }
 
     void checkScript(const ValueMap& p) {

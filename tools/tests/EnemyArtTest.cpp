@@ -4,6 +4,7 @@
 #include "TestPaths.h"
 #include "art/enemies/EnemyCanvas.h"
 #include "play/stage/enemies/EnemyKinds.h"
+#include "play/stage/enemies/EnemyPictureCover.h"
 #include "play/stage/enemies/EnemyShapeTables.h"
 
 #include <algorithm>
@@ -16,31 +17,9 @@
 namespace aerilo::assetgen::tests {
 namespace {
 
-// Every enemy picture is drawn from its kind's hit polygons: what looks
-// deadly is what kills. These tests hold the drawn frames to that: the
-// polygons are painted solid, and nothing opaque lies outside them, except
-// the harmless parts a few kinds show below their deadly part.
-
-// A share of the polygons' pixels may stay see-through (anti-aliased edges,
-// a glint), and a share of the opaque pixels may fall just outside them
-// (the soft edge of an outline).
-constexpr double kMinPolygonOpaque = 0.95;
-constexpr double kMaxOpaqueOutside = 0.05;
-constexpr int kOpaqueAlpha = 128;
-
-// Kinds that show a harmless part under the deadly one: the gate halves'
-// stone rail under their bar (5, 26, 27) and kind 21's stem under its head.
-// Their polygons float above the frame's bottom; what they draw below the
-// lowest polygon point is the harmless part and is not counted as outside.
-// Anything they draw beside or above the polygons still is.
-bool showsHarmlessPartBelow(std::string_view typeName) {
-    static const std::vector<std::string_view> kinds{
-        "main_enemy_5_l",  "main_enemy_5_r",  "main_enemy_21",   "main_enemy_26_l",
-        "main_enemy_26_r", "main_enemy_27_l", "main_enemy_27_r",
-    };
-    return std::find(kinds.begin(), kinds.end(), typeName) != kinds.end();
-}
-
+// The drawn frames are held to EnemyPictureCover: the polygons are painted
+// solid, and nothing opaque lies outside them, except the harmless parts a few
+// kinds show below their deadly part.
 // Inside a convex polygon listed clockwise with y up: right of every edge.
 bool insideClockwise(const ShapePolygon& polygon, double x, double y) {
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -154,7 +133,8 @@ TEST_F(EnemyFrames, PaintTheirPolygonsSolidAndLittleElse) {
                 lowest = std::min(lowest, point.y);
             }
         }
-        const bool harmlessBelow = showsHarmlessPartBelow(enemyKinds()[kind].typeName);
+        const bool harmlessBelow =
+            EnemyPictureCover::showsHarmlessPartBelow(enemyKinds()[kind].typeName);
 
         long inside = 0;
         long insideOpaque = 0;
@@ -165,7 +145,8 @@ TEST_F(EnemyFrames, PaintTheirPolygonsSolidAndLittleElse) {
             const double y = frame.height - (row + 0.5);
             for (int col = 0; col < frame.width; ++col) {
                 const double x = col + 0.5;
-                const bool isOpaque = image.alpha(frame.x + col, frame.y + row) >= kOpaqueAlpha;
+                const bool isOpaque =
+                    image.alpha(frame.x + col, frame.y + row) >= EnemyPictureCover::OPAQUE_ALPHA;
                 bool isInside = false;
                 for (const ShapePolygon& polygon : polygons) {
                     if (insideClockwise(polygon, x, y)) {
@@ -183,10 +164,11 @@ TEST_F(EnemyFrames, PaintTheirPolygonsSolidAndLittleElse) {
             }
         }
         ASSERT_GT(inside, 0);
-        EXPECT_GE(static_cast<double>(insideOpaque) / inside, kMinPolygonOpaque)
+        EXPECT_GE(static_cast<double>(insideOpaque) / inside, EnemyPictureCover::MIN_POLYGON_OPAQUE)
             << insideOpaque << " of " << inside << " polygon pixels opaque";
         ASSERT_GT(opaque, 0);
-        EXPECT_LE(static_cast<double>(opaqueOutside) / opaque, kMaxOpaqueOutside)
+        EXPECT_LE(static_cast<double>(opaqueOutside) / opaque,
+                  EnemyPictureCover::MAX_OPAQUE_OUTSIDE)
             << opaqueOutside << " of " << opaque << " opaque pixels outside the polygons";
     }
 }

@@ -55,10 +55,11 @@ bool GameEnemy::initWithEnemyTypeName(float scale, const nimbus::Size& size,
         dummy->setName(DUMMY_NAME);
         dummy->setScale(getObjectScale());
         const nimbus::Size box = dummy->getBoundingBox().size;
-        // The picture's lower-left corner is the origin of the hit polygons
-        // while the anchor is the centre; another anchor moves the picture.
-        dummy->setPosition(box.width * 0.5f + (0.5f - anchor.x) * box.width,
-                           box.height * 0.5f + (0.5f - anchor.y) * box.height);
+        // The picture's lower-left corner is the content box's, where the hit
+        // polygons start (`addPhysicsPolygonShape`), whatever the anchor: the
+        // anchor only says where the node turns and stands, and a picture
+        // moved by it would show beside its own polygons.
+        dummy->setPosition(box.width * 0.5f, box.height * 0.5f);
         addChild(dummy);
     }
     return true;

@@ -108,6 +108,23 @@ nimbus::Rect TiledMapLoader::getObjectRect(const nimbus::ValueMap& properties) {
     return {x, y + height, width, height};
 }
 
+EnemyPlacement TiledMapLoader::getEnemyPlacement(const nimbus::ValueMap& properties,
+                                                 float stageScale, float contentScaleFactor) {
+    const nimbus::Rect rect = getObjectRect(properties);
+    const std::uint32_t gid = getObjectGID(properties);
+    EnemyPlacement placement;
+    placement.corner = {rect.origin.x * stageScale, rect.origin.y * stageScale};
+    placement.width = rect.size.width * stageScale;
+    placement.height = rect.size.height * stageScale;
+    placement.anchor = {getObjectInfoValue(properties, "anchor_x", 0.5f, true),
+                        getObjectInfoValue(properties, "anchor_y", 0.5f, true)};
+    placement.flippedX = (gid & nimbus::TmxGid::FLIPPED_HORIZONTALLY) != 0;
+    placement.flippedY = (gid & nimbus::TmxGid::FLIPPED_VERTICALLY) != 0;
+    placement.rotation = getObjectInfoValue(properties, "custom_rotation", 0.0f, false);
+    placement.pointsPerPixel = stageScale / contentScaleFactor;
+    return placement;
+}
+
 nimbus::Vec2 TiledMapLoader::getTypePositionFromTiledMap(const nimbus::TMXTiledMap* map,
                                                          const std::string& groupName,
                                                          const std::string& typeName, bool centre) {

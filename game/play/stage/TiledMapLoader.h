@@ -2,6 +2,7 @@
 
 #include "nimbus/base/Rect.h"
 #include "nimbus/base/Value.h"
+#include "play/stage/enemies/EnemyPlacement.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,12 @@ public:
                                     float defaultValue, bool nonNegative);
     // Origin (x, y + height): the lower-left corner of a tile object.
     static nimbus::Rect getObjectRect(const nimbus::ValueMap& properties);
+    // Where the stage layer places an enemy object at `stageScale`: its
+    // rectangle times the scale (the box's corner in the map's own space; add
+    // the map's place in the layer), its anchor, its gid's flips and its
+    // "custom_rotation", read as `StageLayer::initObjectEnemy` reads them.
+    static EnemyPlacement getEnemyPlacement(const nimbus::ValueMap& properties, float stageScale,
+                                            float contentScaleFactor);
     // The first object of the group whose "type" is `typeName`: its rectangle's
     // origin, moved to the middle when `centre`; (0, 0) when there is none.
     static nimbus::Vec2 getTypePositionFromTiledMap(const nimbus::TMXTiledMap* map,

@@ -28,6 +28,24 @@ FixtureMap& withEnemy(FixtureMap& map, const std::string& type, const Properties
     return map;
 }
 
+// An enemy object with a box of its own size, in map pixels, as Tiled writes
+// one: y at the box's bottom edge, counted down from the map's top.
+std::string boxedObject(int id, const std::string& type, std::uint32_t gid, int x, int bottom,
+                        int width, int height, const Properties& properties = {}) {
+    std::string text = "  <object id=\"" + std::to_string(id) + "\" type=\"" + type + "\" gid=\"" +
+                       std::to_string(gid) + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+                       std::to_string(bottom) + "\" width=\"" + std::to_string(width) +
+                       "\" height=\"" + std::to_string(height) + "\"";
+    if (properties.empty()) {
+        return text + "/>\n";
+    }
+    text += ">\n   <properties>\n";
+    for (const auto& [name, value] : properties) {
+        text += "    <property name=\"" + name + "\" value=\"" + value + "\"/>\n";
+    }
+    return text + "   </properties>\n  </object>\n";
+}
+
 const RefusalCase REFUSAL_CASES[] = {
     {"a gap in the map indices",
      [](FixtureMap&, FixtureMap& goal, FixtureFolder& folder) {
@@ -169,6 +187,21 @@ const RefusalCase REFUSAL_CASES[] = {
          withEnemy(goal, "main_enemy_1", {}, 1, 12);
      },
      "stage9_1.tmx", "enemy object 7 (main_enemy_1)", "outside its map"},
+    // The game draws the 240 x 80 pixel bat at its own size from the box's
+    // corner, turned with it: its polygons reach 74.5 points past the box.
+    {"an enemy box smaller than its picture",
+     [](FixtureMap&, FixtureMap& goal, FixtureFolder&) {
+         withEnemy(goal, "main_enemy_3", {{"custom_rotation", "90"}});
+     },
+     "stage9_1.tmx", "enemy object 7 (main_enemy_3)",
+     "hit polygons reach 74.5 points outside its box of 40 x 40 points"},
+    // The thistle's head tops its 592-pixel frame, above a box only as tall
+    // as the head's picture; hung upside down it fits (see below).
+    {"an upright thistle in a box of its head's height",
+     [](FixtureMap&, FixtureMap& goal, FixtureFolder&) {
+         goal.objects["enemy"] = boxedObject(7, "main_enemy_21", 3, 0, 960, 110, 322);
+     },
+     "stage9_1.tmx", "enemy object 7 (main_enemy_21)", "135 points outside its box"},
     {"a marker above its map",
      [](FixtureMap&, FixtureMap& goal, FixtureFolder&) {
          goal.objects["trigger"] += tileObject(2, "sign", 42, 1, -2);
@@ -246,7 +279,15 @@ TEST(StageRulesTest, PassesEnemiesWhoseScriptsCanRun) {
     for (const Properties& script : scripts) {
         goal.objects["enemy"] += tileObject(id++, "main_enemy_5_l", 3, 1, 2, script);
     }
-    goal.objects["enemy"] += tileObject(id++, "main_dragon", 3 | 0x80000000u, 3, 0);
+    goal.objects["enemy"] += boxedObject(id++, "main_dragon", 3 | 0x80000000u, 160, 200, 636, 156);
+    // Hung upside down, the thistle's head lies at the bottom of its frame,
+    // inside a box as tall as the head's picture.
+    goal.objects["enemy"] += boxedObject(id++, "main_enemy_21", 3 | 0x40000000u, 0, 322, 110, 322);
+    // Flipped both ways, anchored off the centre and turned: the polygons
+    // turn with the box about the same point.
+    goal.objects["enemy"] +=
+        boxedObject(id++, "main_enemy_18", 3 | 0xC0000000u, 0, 700, 392, 306,
+                    {{"anchor_x", "0.52"}, {"anchor_y", "0.3"}, {"custom_rotation", "37"}});
     // A tall kind that reaches into the map from above its top edge.
     goal.objects["enemy"] +=
         "  <object id=\"" + std::to_string(id++) +

@@ -33,7 +33,9 @@ TEST_F(GameEnemyTest, AKindWhoseFrameIsNotLoadedMakesNoEnemy) {
     EXPECT_EQ(placeEnemy("main_dragon"), nullptr);
 }
 
-TEST_F(GameEnemyTest, ThePictureSitsOnTheNodeByItsAnchor) {
+// The picture starts where the hit polygons start, at the content box's
+// lower-left corner; the anchor moves the node, never the picture on it.
+TEST_F(GameEnemyTest, ThePictureSitsOnTheContentCornerWhateverTheAnchor) {
     struct Case {
         Vec2 anchor;
         float scale;
@@ -41,10 +43,9 @@ TEST_F(GameEnemyTest, ThePictureSitsOnTheNodeByItsAnchor) {
     };
     // main_enemy_1 is 80 x 80 pixels: 40 x 40 points at scale 1.
     const Case cases[] = {
-        {{0.5f, 0.5f}, 1.0f, {20, 20}},
-        {{0.5f, 0.5f}, 0.5f, {10, 10}},
-        {{0.0f, 0.0f}, 1.0f, {40, 40}},
-        {{1.0f, 0.25f}, 2.0f, {0, 60}},
+        {{0.5f, 0.5f}, 1.0f, {20, 20}},  {{0.5f, 0.5f}, 0.5f, {10, 10}},
+        {{0.0f, 0.0f}, 1.0f, {20, 20}},  {{0.52f, 0.52f}, 1.0f, {20, 20}},
+        {{1.0f, 0.25f}, 2.0f, {40, 40}},
     };
     for (const Case& c : cases) {
         GameEnemy* enemy = placeEnemy("main_enemy_1", c.scale, c.anchor, {30, 60});
