@@ -1,13 +1,16 @@
 // Checks stage maps and tells their figures; draws a stage as one picture.
 //
-//   aerilo_stagecheck [--stage N]... [--search DIR]... [--quiet]
+//   aerilo_stagecheck [--stage N]... [--search DIR]... [--quiet] [--no-survey]
 //                     [--picture OUT.png | --pictures DIR] FOLDER...
 //
 // Exit status 0 when every map passes, 1 when any is refused (one line a
 // refusal on standard error, "file: object: reason"), 2 on bad usage.
+#include "OverlaidResources.h"
 #include "StageFigures.h"
 #include "StagePicture.h"
 #include "StageRules.h"
+#include "WarningSurvey.h"
+#include "WarningTimes.h"
 #include "nimbus/base/PrintableText.h"
 #include "nimbus/base/TextParsing.h"
 
@@ -15,14 +18,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using aerilo::headless::OverlaidResources;
+using aerilo::stagecheck::Refusal;
 using aerilo::stagecheck::Stage;
 using aerilo::stagecheck::StageFolder;
+using aerilo::stagecheck::WarningSurvey;
+using aerilo::stagecheck::WarningTimes;
 
 struct Options {
     std::vector<std::filesystem::path> folders;
@@ -32,10 +41,11 @@ struct Options {
     std::string pictures;
     std::string flight;
     bool quiet = false;
+    bool survey = true;
 };
 
 constexpr const char* USAGE =
-    "usage: aerilo_stagecheck [--stage N]... [--search DIR]... [--quiet]\n"
+    "usage: aerilo_stagecheck [--stage N]... [--search DIR]... [--quiet] [--no-survey]\n"
     "                         [--picture OUT.png | --pictures DIR] FOLDER...\n"
     "  Checks every stage map stage<S>_<I>.tmx in each FOLDER and prints each\n"
     "  stage's figures; refusals go to standard error as \"file: object: reason\".\n"
@@ -43,6 +53,9 @@ constexpr const char* USAGE =
     "  --search DIR    also look for tilesets and tile pictures in DIR (may be repeated;\n"
     "                  the build's resources/stage folder is always searched last)\n"
     "  --quiet         refusals only, no figures\n"
+    "  --no-survey     skip the runs of the real game, at every phone shape, that time\n"
+    "                  how early each enemy shows before it can reach the player (a\n"
+    "                  stage the other rules refuse is never run)\n"
     "  --picture FILE  draw the one stage checked as a PNG strip into FILE\n"
     "  --pictures DIR  draw every stage checked into DIR/stage<S>.png\n"
     "  --path FILE     with --picture, also draw the flight in FILE (\"x y\" lines of\n"
@@ -64,6 +77,8 @@ std::string parse(int argc, char** argv, Options& options) {
         }
         if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--no-survey") {
+            options.survey = false;
         } else if (arg == "--stage" || arg == "--search" || arg == "--picture" ||
                    arg == "--pictures" || arg == "--path") {
             if (!hasValue) {
@@ -191,17 +206,40 @@ int main(int argc, char** argv) {
             return usage(problem);
         }
     }
+    // The survey plays the maps of the folder being checked: one resources
+    // tree for each folder, made when its first stage is surveyed.
+    std::map<std::filesystem::path, std::unique_ptr<OverlaidResources>> overlays;
     bool refused = false;
     for (const Checked& one : checked) {
         const Stage stage = one.folder.read(one.number);
-        for (const aerilo::stagecheck::Refusal& refusal :
-             aerilo::stagecheck::StageRules::check(stage)) {
+        const std::vector<Refusal> refusals = aerilo::stagecheck::StageRules::check(stage);
+        for (const Refusal& refusal : refusals) {
             std::fprintf(stderr, "%s\n", refusal.line().c_str());
             refused = true;
         }
         if (!options.quiet) {
             std::fputs(aerilo::stagecheck::StageFigures::of(stage).text(stage.number).c_str(),
                        stdout);
+        }
+        if (options.survey && refusals.empty()) {
+            std::unique_ptr<OverlaidResources>& overlay = overlays[one.folder.folder()];
+            if (!overlay) {
+                overlay = std::make_unique<OverlaidResources>(AERILO_STAGECHECK_RESOURCES,
+                                                              one.folder.folder());
+            }
+            if (!overlay->problem().empty()) {
+                std::fprintf(stderr, "aerilo_stagecheck: %s\n", overlay->problem().c_str());
+                return 1;
+            }
+            const WarningTimes times = WarningTimes::of(
+                WarningSurvey::everyShape(overlay->root(), stage.number), stage.filePattern());
+            for (const Refusal& refusal : times.refusals) {
+                std::fprintf(stderr, "%s\n", refusal.line().c_str());
+                refused = true;
+            }
+            if (!options.quiet) {
+                std::fputs(times.text().c_str(), stdout);
+            }
         }
         std::string out = options.picture;
         if (!options.pictures.empty()) {

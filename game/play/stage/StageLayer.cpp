@@ -42,7 +42,6 @@ using nimbus::director;
 constexpr const char* PLAYER_NAME = "player";
 constexpr const char* DUMMY_NAME = "pre-player";
 constexpr const char* GOD_NAME = "god";
-constexpr const char* ENEMY_NAME = "enemy";
 constexpr const char* TAG = "StageLayer";
 
 constexpr int Z_ENEMY = 0;
@@ -511,7 +510,7 @@ void StageLayer::createNextEnemiesAndRemoveGone(const nimbus::Rect& visible) {
 
 void StageLayer::updateForCollision(float /*dt*/) {
     const GamePlayer* player = getPlayer();
-    if (!player || player->getStatus() == GamePlayer::Stay) {
+    if (survey_ || !player || player->getStatus() == GamePlayer::Stay) {
         return;
     }
     const nimbus::Rect body = player->getCollisionRect(false);

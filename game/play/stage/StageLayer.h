@@ -31,6 +31,8 @@ public:
     static constexpr float SCROLL_SPEED = 200.0f;
     static constexpr float SCROLL_SPEED__JET = 140.0f;
     static constexpr int TILEDMAP_COUNT = 9;
+    // The name of every enemy child.
+    static constexpr const char* ENEMY_NAME = "enemy";
 
     static StageLayer* create(int stage);
     virtual bool init(int stage);
@@ -73,6 +75,13 @@ public:
     void updateForScore(float dt);
     void gameEnd(bool cleared);
 
+    // A survey run flies through everything: no deadly tile and no enemy ends
+    // it, so it reaches the goal and shows every enemy of the stage. The stage
+    // checker plays one to time how long each enemy is on the screen before it
+    // can reach the player; nothing in play sets it.
+    void setSurvey(bool survey) { survey_ = survey; }
+    bool isSurvey() const { return survey_; }
+
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
 
@@ -108,6 +117,7 @@ private:
     bool dummyPlayerFlying_ = false;
     int throughStageIndex_ = 0;
     bool runEnded_ = false;
+    bool survey_ = false;
     // Asked for several times a frame, so kept rather than looked up by
     // name; a slot is let go when its map scrolls away.
     std::array<nimbus::RefPtr<nimbus::TMXTiledMap>, TILEDMAP_COUNT> maps_;
