@@ -18,22 +18,45 @@ constexpr std::uint64_t TAP_UP_FRAME = 14;
 constexpr float HOLD_SLACK = 4.0f;
 constexpr float LOOK_AHEAD = 0.2f; // seconds
 
+// A well-stirred 64 bits from two numbers, so neighbouring decisions and
+// neighbouring seeds break their ties independently.
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t z = a * 0x9e3779b97f4a7c15ULL + b + 0x632be59bd9b4e019ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
 } // namespace
 
 StageSolver::StageSolver(HeadlessGame& game, int stage, nimbus::Vec2 touchPixel, Options options)
-    : game_(game), stage_(stage), touchPixel_(touchPixel), options_(options) {}
+    : game_(game), stage_(stage), touchPixel_(touchPixel), options_(options),
+      gridPhase_(options.searchSeed == 0
+                     ? 0
+                     : mix(options.searchSeed, 0) %
+                           static_cast<std::uint64_t>(options.framesPerDecision)) {}
 
 std::vector<nimbus::ReplayEvent> StageSolver::startTouches(nimbus::Vec2 touchPixel) {
     return {{TAP_DOWN_FRAME, nimbus::TouchPhase::BEGAN, touchPixel},
             {TAP_UP_FRAME, nimbus::TouchPhase::ENDED, touchPixel}};
 }
 
-int StageSolver::nthBandAround(int previous, int choice) const {
-    // 0, +1, -1, +2, -2, ... skipping bands outside the screen.
+bool StageSolver::aboveFirst(std::size_t decision) const {
+    return options_.searchSeed == 0 || (mix(options_.searchSeed, decision + 1) & 1U) != 0;
+}
+
+std::size_t StageSolver::decisionAt(std::uint64_t frame, std::uint64_t takeOver) const {
+    return static_cast<std::size_t>((frame - takeOver + gridPhase_) /
+                                    static_cast<std::uint64_t>(options_.framesPerDecision));
+}
+
+int StageSolver::nthBandAround(int previous, int choice, std::size_t decision) const {
+    // 0, +1, -1, +2, -2, ... (or -1 first) skipping bands outside the screen.
+    const int firstSide = aboveFirst(decision) ? 1 : 0;
     int found = -1;
     for (int step = 0, seen = 0; seen <= choice && step <= 2 * options_.bands; ++step) {
         const int distance = (step + 1) / 2;
-        const int band = step % 2 == 1 ? previous + distance : previous - distance;
+        const int band = step % 2 == firstSide ? previous + distance : previous - distance;
         if (band < 0 || band >= options_.bands) {
             continue;
         }
@@ -46,7 +69,7 @@ int StageSolver::nthBandAround(int previous, int choice) const {
 int StageSolver::bandOf(std::size_t decision) const {
     int band = options_.bands / 2;
     for (std::size_t i = 0; i <= decision && i < choices_.size(); ++i) {
-        band = nthBandAround(band, choices_[i]);
+        band = nthBandAround(band, choices_[i], i);
     }
     return band;
 }
@@ -72,7 +95,7 @@ StageSolver::RunEnd StageSolver::play(std::vector<nimbus::ReplayEvent>& events) 
             takeOver = frame;
         }
         if (takeOver) {
-            const std::size_t decision = (frame - takeOver) / options_.framesPerDecision;
+            const std::size_t decision = decisionAt(frame, takeOver);
             if (decision != bandDecision) {
                 if (decision >= choices_.size()) {
                     choices_.resize(decision + 1, 0);
@@ -134,7 +157,7 @@ bool StageSolver::backtrack(std::size_t deathDecision) {
     choices_.resize(at + 1);
     choices_[at] = (choices_[at] + 1) % options_.bands;
     const int previous = at == 0 ? options_.bands / 2 : bandOf(at - 1);
-    if (nthBandAround(previous, choices_[at]) < 0) {
+    if (nthBandAround(previous, choices_[at], at) < 0) {
         choices_[at] = 0;
     }
     return true;
@@ -157,9 +180,7 @@ StageSolver::Result StageSolver::solve() {
         if (!end.takeOver) {
             return result; // the player never flew: nothing to search
         }
-        const std::size_t deathDecision =
-            (end.frame - end.takeOver) / static_cast<std::size_t>(options_.framesPerDecision);
-        if (!backtrack(deathDecision)) {
+        if (!backtrack(decisionAt(end.frame, end.takeOver))) {
             return result;
         }
     }

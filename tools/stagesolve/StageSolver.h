@@ -24,6 +24,12 @@ public:
         int lookback = 5;
         int maxRuns = 4000;
         std::uint64_t maxFrames = 60 * 60 * 5;
+        // 0 searches as the committed replays were found. Another number
+        // breaks the search's ties another way (which of two equally near
+        // bands comes first, where the decisions' grid starts), so the
+        // effort a stage takes can be told over several searches rather
+        // than from one lucky or unlucky order.
+        std::uint32_t searchSeed = 0;
     };
 
     struct Result {
@@ -50,15 +56,20 @@ private:
 
     RunEnd play(std::vector<nimbus::ReplayEvent>& events);
     int bandOf(std::size_t decision) const;
-    // The band tried as choice `choice` after band `previous`: the same one
-    // first, then outward, alternating above and below.
-    int nthBandAround(int previous, int choice) const;
+    // The band tried as choice `choice` of decision `decision` after band
+    // `previous`: the same one first, then outward, alternating above and
+    // below.
+    int nthBandAround(int previous, int choice, std::size_t decision) const;
+    bool aboveFirst(std::size_t decision) const;
+    std::size_t decisionAt(std::uint64_t frame, std::uint64_t takeOver) const;
     bool backtrack(std::size_t deathDecision);
 
     HeadlessGame& game_;
     int stage_;
     nimbus::Vec2 touchPixel_;
     Options options_;
+    // Frames the first decision is short of a full one.
+    std::uint64_t gridPhase_;
     // For each decision so far, which of its bands is being tried.
     std::vector<int> choices_;
     std::vector<nimbus::Vec2> flight_;
