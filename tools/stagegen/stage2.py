@@ -4,7 +4,8 @@ a spinning log, a circling urchin, a laser gate, a rocket that shows itself
 before it flies, a bobbing puffer and balloons. About 59 seconds."""
 
 from stagemap import (BRAMBLE, GOAL_RUN_ROWS, SPIKED_ROCK, THORN_BUSH, Materials, Segment,
-                      StageMap, back_and_forth, circle, enemy, launch, turn)
+                      StageMap, back_and_forth, circle, enemy, launch, turn, until_in_view,
+                      until_past_player)
 
 MATERIALS = Materials(ground=SPIKED_ROCK, pillar=THORN_BUSH, lone_thorn=BRAMBLE + 3)
 
@@ -67,7 +68,7 @@ URCHIN = Segment([
     ".g..f....g...f....g...f..g...f..",
     "################################",
 ], [
-    enemy("main_enemy_11", 300, 150, circle(90, 4.0, spin=(360, 1.5))),
+    enemy("main_enemy_11", 300, 150, circle(90, 4.0, first=until_in_view(300), spin=(360, 1.5))),
     enemy("main_enemy_22", 580, 100.5),
     enemy("main_enemy_22", 740, 379.5, flip_y=True),
     enemy("main_enemy_1", 940, 110),
@@ -77,7 +78,7 @@ URCHIN = Segment([
 
 # A laser gate whose halves part and meet (turned upright: the left half is
 # the upper one), a ceiling pillar to pass under, and a rocket that waits in
-# the top lane in full view before it flies over the player.
+# the top lane in full view until it is over the player, then flies off ahead.
 GATE_AND_ROCKET = Segment([
     "################################",
     "..............BB................",
@@ -96,7 +97,7 @@ GATE_AND_ROCKET = Segment([
           rotation=90),
     enemy("main_enemy_5_r", 260, 280, back_and_forth(0, -100, 1.5, wait=1.0, end=1.0),
           rotation=90),
-    enemy("main_enemy_14", 900, 400, launch(-700, 0, 2.0, delay=7.6)),
+    enemy("main_enemy_14", 900, 400, launch(-700, 0, 2.0, delay=until_past_player(900))),
     enemy("main_enemy_1", 1220, 380),
 ])
 
@@ -118,8 +119,8 @@ PUFFER = Segment([
     "################################",
 ], [
     enemy("main_enemy_6", 500, 150, back_and_forth(0, 180, 3.0, wait=1.0, end=1.0)),
-    enemy("main_enemy_11", 760, 300, circle(60, 4.0)),
-    enemy("main_enemy_11", 1180, 230, circle(-60, 4.0, step=-10)),
+    enemy("main_enemy_11", 760, 300, circle(60, 4.0, first=until_in_view(760))),
+    enemy("main_enemy_11", 1180, 230, circle(-60, 4.0, step=-10, first=until_in_view(1180))),
 ])
 
 # Two balloons in opposite phase, icicles over cacti, a log bobbing by the

@@ -4,7 +4,8 @@ screen's height, storm crows flying a zig-zag, swordfish, thorny balloons
 and a second laser gate. About 69 seconds."""
 
 from stagemap import (CRYSTAL, GOAL_RUN_ROWS, SPIKED_ROCK, THORN_BUSH, Materials, Segment,
-                      StageMap, back_and_forth, enemy, launch, pendulum, route, turn, wrap)
+                      StageMap, back_and_forth, enemy, launch, pendulum, route, turn, until_in_view,
+                      until_past_player, wrap)
 
 MATERIALS = Materials(ground=CRYSTAL, pillar=SPIKED_ROCK, lone_thorn=THORN_BUSH + 3)
 
@@ -68,8 +69,10 @@ THUNDER = Segment([
     enemy("main_enemy_12", 1020, 200, wrap(-480, 3.5)),
 ])
 
-# Two storm crows fly triangles, the second one facing the other way and
-# mirrored, and a swordfish waits in the low lane before it darts away.
+# Two storm crows fly triangles that reach ahead of where they wait, never
+# back toward the player, the second one facing the other way and mirrored;
+# a swordfish waits in the low lane until it is under the player, then darts
+# away.
 CROWS = Segment([
     "################################",
     "................................",
@@ -85,11 +88,12 @@ CROWS = Segment([
     "################################",
 ], [
     enemy("main_enemy_7", 420, 330,
-          route([(0.2, 1.0, -100, -110), (0.2, 1.0, 100, -110), (0.4, 1.6, 0, 220)])),
+          route([(0.2, 1.0, 100, -110), (0.2, 1.0, -100, -110), (0.4, 1.6, 0, 220)],
+                first=until_in_view(420))),
     enemy("main_enemy_7", 900, 150,
           route([(0.2, 1.0, 100, 110), (0.2, 1.0, -100, 110), (0.4, 1.6, 0, -220)]),
           flip_x=True),
-    enemy("main_enemy_15", 1160, 80, launch(-800, 0, 2.2, delay=9.7)),
+    enemy("main_enemy_15", 1160, 80, launch(-800, 0, 2.2, delay=until_past_player(1160))),
 ])
 
 # A long laser gate (upright, the left half upper) leaves 120 points above
@@ -160,9 +164,10 @@ LAST_MIX = Segment([
     enemy("main_enemy_26_r", 200, 240, back_and_forth(0, -100, 1.0, wait=1.0, end=1.0),
           rotation=90),
     enemy("main_enemy_7", 600, 300,
-          route([(0.2, 1.0, -100, -110), (0.2, 1.0, 100, -110), (0.4, 1.6, 0, 220)])),
+          route([(0.2, 1.0, 100, -110), (0.2, 1.0, -100, -110), (0.4, 1.6, 0, 220)],
+                first=until_in_view(600))),
     enemy("main_enemy_16", 880, 120, back_and_forth(0, 150, 1.8, wait=0.5, end=0.5)),
-    enemy("main_enemy_15", 1160, 400, launch(-800, 0, 2.2, delay=9.7)),
+    enemy("main_enemy_15", 1160, 400, launch(-800, 0, 2.2, delay=until_past_player(1160))),
 ])
 
 GOAL_RUN = Segment(GOAL_RUN_ROWS, [

@@ -3,13 +3,13 @@ sinking from above the ceiling and rising from under the floor, thistles whose s
 the ceiling, a spiked block, the crow king's round, an ice golem, crystal
 fans that turn and come back, and the longest laser gate. About 78 seconds.
 
-The blade cross of the ice hall turns about an anchor of (0.52, 0.52): its
-picture sits 3 points off its hit polygons, too little to see on a picture
-160 points wide, and its turn wobbles by as much."""
+The blade cross of the ice hall turns about an anchor of (0.52, 0.52), a
+little off its centre, so its turn wobbles by 3 points.
+"""
 
 from stagemap import (BRAMBLE, CRYSTAL, GOAL_RUN_ROWS, SPIKED_ROCK, Materials, Segment,
                       StageMap, back_and_forth, enemy, launch, pendulum, route, turn,
-                      turn_and_return, wrap)
+                      turn_and_return, until_in_view, until_past_player, wrap)
 
 MATERIALS = Materials(ground=BRAMBLE, pillar=CRYSTAL, lone_thorn=SPIKED_ROCK + 3)
 
@@ -105,8 +105,8 @@ LONG_GATE = Segment([
           rotation=90),
     enemy("main_enemy_27_r", 260, 180, back_and_forth(0, -100, 1.0, wait=1.0, end=1.0),
           rotation=90),
-    enemy("main_enemy_14", 900, 380, launch(-800, 0, 2.0, delay=7.6)),
-    enemy("main_enemy_15", 1180, 100, launch(-800, 0, 2.2, delay=9.7)),
+    enemy("main_enemy_14", 900, 380, launch(-800, 0, 2.0, delay=until_past_player(900))),
+    enemy("main_enemy_15", 1180, 100, launch(-800, 0, 2.2, delay=until_past_player(1180))),
 ])
 
 # A second sun rises from under the floor (its rays up to 200 at the
@@ -172,7 +172,8 @@ KINGS = Segment([
 ], [
     enemy("main_enemy_8", 360, 340, route(KING_ROUND)),
     enemy("main_enemy_19", 700, 120, pendulum(80, 2.4, wait=0.5)),
-    enemy("main_enemy_8", 1040, 200, route(KING_ROUND[2:] + KING_ROUND[:2])),
+    enemy("main_enemy_8", 1040, 200,
+          route(KING_ROUND[2:] + KING_ROUND[:2], first=until_in_view(1040))),
     enemy("main_enemy_12", 1240, 300, wrap(-480, 3.5)),
 ])
 

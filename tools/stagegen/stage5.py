@@ -5,7 +5,7 @@ gap and flies out over the goal. About 86 seconds."""
 
 from stagemap import (BRAMBLE, CRYSTAL, GOAL_RUN_ROWS, THORN_BUSH, Materials, Segment, StageMap,
                       back_and_forth, circle, enemy, launch, pendulum, route, turn,
-                      turn_and_return, wrap)
+                      turn_and_return, until_in_view, until_past_player, wrap)
 
 MATERIALS = Materials(ground=CRYSTAL, pillar=BRAMBLE, lone_thorn=THORN_BUSH + 3)
 
@@ -32,14 +32,6 @@ def open_sky(decor_row="..f...g...f...g..."):
     ]
 
 
-def launch_delay(map_x, lead=230):
-    """The wait of a launched enemy at map_x (points from its map's left
-    edge) until its centre is `lead` points from the screen's left edge: its
-    map is made 80 points beyond the right edge and scrolls 140 points a
-    second."""
-    return round((400 + map_x - lead) / 140, 1)
-
-
 # The dragon hovers high over the run-in, flapping.
 RUN_IN = Segment([
     "########################",
@@ -61,7 +53,8 @@ RUN_IN = Segment([
 # The dragon dives to 186 and climbs back: the way is under it.
 DIVE = Segment(open_sky(), [
     enemy("main_dragon", 360, 380,
-          route([(0.4, 1.0, -80, -180), (0.2, 0.8, 160, 0), (0.4, 1.0, -80, 180)])),
+          route([(0.4, 1.0, -80, -180), (0.2, 0.8, 160, 0), (0.4, 1.0, -80, 180)],
+                first=until_in_view(360))),
 ])
 
 # Pillars from the floor and the ceiling every four columns.
@@ -122,11 +115,13 @@ FLIGHT = Segment(open_sky(), [
 ])
 
 # A rocket in the top lane and a swordfish in the low one, each waiting in
-# view before it flies (they are the second segment of their map).
+# view until it is beside the player before it flies (they are the second
+# segment of their map).
 ROCKETS = Segment(open_sky(), [
-    enemy("main_enemy_14", 300, 400, launch(-800, 0, 2.0, launch_delay(SEGMENT_POINTS + 300))),
+    enemy("main_enemy_14", 300, 400,
+          launch(-800, 0, 2.0, until_past_player(SEGMENT_POINTS + 300))),
     enemy("main_enemy_15", 520, 90,
-          launch(-800, 0, 2.0, launch_delay(SEGMENT_POINTS + 520, lead=200))),
+          launch(-800, 0, 2.0, until_past_player(SEGMENT_POINTS + 520))),
 ])
 
 # A cave 240 points high with two bombs to weave round.
@@ -151,8 +146,11 @@ CAVE = Segment([
 # Urchins circle high and low, spinning, and turning opposite ways: 120
 # points between the lowest reach of the first and the highest of the second.
 URCHINS = Segment(open_sky(), [
-    enemy("main_enemy_11", 200, 340, circle(50, 3.0, spin=(-360, 1.2))),
-    enemy("main_enemy_11", 520, 140, circle(-50, 3.0, step=-10, spin=(360, 1.2))),
+    enemy("main_enemy_11", 200, 340,
+          circle(50, 3.0, first=until_in_view(SEGMENT_POINTS + 200), spin=(-360, 1.2))),
+    enemy("main_enemy_11", 520, 140,
+          circle(-50, 3.0, step=-10, first=until_in_view(SEGMENT_POINTS + 520),
+                 spin=(360, 1.2))),
 ])
 
 # A blade cross turning high, an ice cross swinging low.
@@ -184,7 +182,8 @@ DRAGON_GATE = Segment(open_sky(), [
 
 # The dragon, turned to face the way out, flies back and forth over the goal.
 GOAL_RUN = Segment(GOAL_RUN_ROWS, [
-    enemy("main_dragon", 420, 400, back_and_forth(200, 0, 2.0, wait=0.5, end=0.5), flip_x=True),
+    enemy("main_dragon", 420, 400,
+          back_and_forth(200, 0, 2.0, wait=0.5, end=0.5, first=until_in_view(420)), flip_x=True),
 ])
 
 MAPS = [

@@ -94,6 +94,35 @@ def frame_points(kind):
     return w / PIXELS_PER_POINT, h / PIXELS_PER_POINT
 
 
+# When a moving enemy comes into view. The stage scrolls 140 points a second
+# (before the stage scale) and the game makes a map's enemies, and starts
+# their scripts, when the map's left edge is some way beyond the screen's right
+# edge: furthest ahead on the tallest phone shape (9:20), 158 points, where the
+# player also sees least ahead of it, 186 points. The stage checker refuses an
+# enemy that shows less than 1.2 seconds before it can reach the player's
+# column, so an enemy that moves toward the player while in view must not
+# gain on the scroll by more than a few points before it gets there.
+SCROLL_POINTS_PER_SECOND = 140
+TALLEST_MADE_AHEAD = 158
+TALLEST_LOOK_AHEAD = 186
+
+
+def until_in_view(map_x):
+    """Seconds from the making of its map until an enemy centred map_x
+    points from its map's left edge is on the screen of every phone shape: as
+    a script's first wait, it keeps the enemy still until the player sees it."""
+    return round((TALLEST_MADE_AHEAD + map_x) / SCROLL_POINTS_PER_SECOND + 0.05, 1)
+
+
+def until_past_player(map_x):
+    """Seconds from the making of its map until an enemy centred map_x
+    points from its map's left edge has come to the player's column on every
+    phone shape, carried by the scroll alone: a launch after this long darts
+    off from beside the player rather than at it."""
+    return round((TALLEST_MADE_AHEAD + TALLEST_LOOK_AHEAD + map_x) / SCROLL_POINTS_PER_SECOND
+                 + 0.05, 1)
+
+
 # The map objects' scripts, as their custom properties. Offsets are in points
 # before the stage scale; times in seconds.
 
