@@ -64,9 +64,9 @@ THUNDER = Segment([
     ".g..f....g...f....g...f..g...f..",
     "################################",
 ], [
-    enemy("main_enemy_12", 260, 300, wrap(-480, 4.0)),
-    enemy("main_enemy_12", 640, 120, wrap(480, 4.0)),
-    enemy("main_enemy_12", 1020, 200, wrap(-480, 3.5)),
+    enemy("main_enemy_12", 260, 300, wrap(-480, 5.0)),
+    enemy("main_enemy_12", 640, 120, wrap(480, 5.0)),
+    enemy("main_enemy_12", 1020, 200, wrap(-480, 4.5)),
 ])
 
 # Two storm crows fly triangles that reach ahead of where they wait, never

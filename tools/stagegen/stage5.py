@@ -14,6 +14,13 @@ KING_ROUND = [(0.3, 1.0, -120, 0), (0.3, 1.0, 0, -200), (0.3, 1.0, 120, 0), (0.3
 CROW_TRIANGLE = [(0.2, 0.9, -100, -110), (0.2, 0.9, 100, -110), (0.3, 1.4, 0, 220)]
 
 
+def ceiling_ledge(rows, first, end):
+    """`rows` with the row under the ceiling solid from column `first` up to
+    `end`."""
+    ledge = rows[1][:first] + "B" * (end - first) + rows[1][end:]
+    return [rows[0], ledge] + rows[2:]
+
+
 def open_sky(decor_row="..f...g...f...g..."):
     """Eighteen columns of open sky between floor and ceiling."""
     return [
@@ -111,7 +118,7 @@ LONG_GATE = Segment(open_sky(), [
 # A storm crow's triangle and the crow king's square round.
 FLIGHT = Segment(open_sky(), [
     enemy("main_enemy_7", 300, 320, route(CROW_TRIANGLE)),
-    enemy("main_enemy_8", 640, 140, route(KING_ROUND[2:] + KING_ROUND[:2])),
+    enemy("main_enemy_8", 640, 140, route(KING_ROUND[2:] + KING_ROUND[:2], first=1.0)),
 ])
 
 # A rocket in the top lane and a swordfish in the low one, each waiting in
@@ -165,11 +172,11 @@ CROSSES = Segment(open_sky(), [
     enemy("main_enemy_12", 520, 360, wrap(-480, 3.0)),
 ])
 
-# A snowman on the floor, an ice golem hanging from the ceiling, a crystal
-# fan turning and coming back on the floor.
-ZOO = Segment(open_sky(), [
+# A snowman on the floor, an ice golem hanging from a ledge of the ceiling,
+# a crystal fan turning and coming back on the floor.
+ZOO = Segment(ceiling_ledge(open_sky(), 6, 11), [
     enemy("main_enemy_20", 120, 112),
-    enemy("main_enemy_18", 340, 363.5, flip_y=True),
+    enemy("main_enemy_18", 340, 323.5, flip_y=True),
     enemy("main_enemy_17", 560, 101, turn_and_return(40, 0.7, wait=0.5, end=0.5)),
 ])
 
@@ -182,7 +189,7 @@ DRAGON_GATE = Segment(open_sky(), [
 
 # The dragon, turned to face the way out, flies back and forth over the goal.
 GOAL_RUN = Segment(GOAL_RUN_ROWS, [
-    enemy("main_dragon", 420, 400,
+    enemy("main_dragon", 420, 380,
           back_and_forth(200, 0, 2.0, wait=0.5, end=0.5, first=until_in_view(420)), flip_x=True),
 ])
 
