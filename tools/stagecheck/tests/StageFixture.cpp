@@ -42,11 +42,13 @@ std::string FixtureMap::tmx() const {
     return text + "</map>\n";
 }
 
-std::string tileObject(int id, const std::string& type, std::uint32_t gid, int column, int row,
-                       const std::map<std::string, std::string>& properties) {
+std::string boxedObject(int id, const std::string& type, std::uint32_t gid, int x, int bottom,
+                        int width, int height,
+                        const std::map<std::string, std::string>& properties) {
     std::string text = "  <object id=\"" + std::to_string(id) + "\" type=\"" + type + "\" gid=\"" +
-                       std::to_string(gid) + "\" x=\"" + std::to_string(column * 80) + "\" y=\"" +
-                       std::to_string((row + 1) * 80) + "\" width=\"80\" height=\"80\"";
+                       std::to_string(gid) + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+                       std::to_string(bottom) + "\" width=\"" + std::to_string(width) +
+                       "\" height=\"" + std::to_string(height) + "\"";
     if (properties.empty()) {
         return text + "/>\n";
     }
@@ -55,6 +57,11 @@ std::string tileObject(int id, const std::string& type, std::uint32_t gid, int c
         text += "    <property name=\"" + name + "\" value=\"" + value + "\"/>\n";
     }
     return text + "   </properties>\n  </object>\n";
+}
+
+std::string tileObject(int id, const std::string& type, std::uint32_t gid, int column, int row,
+                       const std::map<std::string, std::string>& properties) {
+    return boxedObject(id, type, gid, column * 80, (row + 1) * 80, 80, 80, properties);
 }
 
 FixtureFolder::FixtureFolder() {

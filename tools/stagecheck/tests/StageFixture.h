@@ -26,6 +26,12 @@ struct FixtureMap {
     std::string tmx() const;
 };
 
+// An object of `gid` with a box of its own, in map pixels, as Tiled writes
+// one: y at the box's bottom edge, counted down from the map's top.
+std::string boxedObject(int id, const std::string& type, std::uint32_t gid, int x, int bottom,
+                        int width, int height,
+                        const std::map<std::string, std::string>& properties = {});
+
 // A tile object of `gid` at cell (column, row) of a FixtureMap, as Tiled
 // writes one: y at the bottom edge of the tile.
 std::string tileObject(int id, const std::string& type, std::uint32_t gid, int column, int row,

@@ -28,24 +28,6 @@ FixtureMap& withEnemy(FixtureMap& map, const std::string& type, const Properties
     return map;
 }
 
-// An enemy object with a box of its own size, in map pixels, as Tiled writes
-// one: y at the box's bottom edge, counted down from the map's top.
-std::string boxedObject(int id, const std::string& type, std::uint32_t gid, int x, int bottom,
-                        int width, int height, const Properties& properties = {}) {
-    std::string text = "  <object id=\"" + std::to_string(id) + "\" type=\"" + type + "\" gid=\"" +
-                       std::to_string(gid) + "\" x=\"" + std::to_string(x) + "\" y=\"" +
-                       std::to_string(bottom) + "\" width=\"" + std::to_string(width) +
-                       "\" height=\"" + std::to_string(height) + "\"";
-    if (properties.empty()) {
-        return text + "/>\n";
-    }
-    text += ">\n   <properties>\n";
-    for (const auto& [name, value] : properties) {
-        text += "    <property name=\"" + name + "\" value=\"" + value + "\"/>\n";
-    }
-    return text + "   </properties>\n  </object>\n";
-}
-
 const RefusalCase REFUSAL_CASES[] = {
     {"a gap in the map indices",
      [](FixtureMap&, FixtureMap& goal, FixtureFolder& folder) {
