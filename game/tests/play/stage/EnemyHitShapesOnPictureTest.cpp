@@ -121,6 +121,9 @@ void markInside(const DrawnEnemy& drawn, const Outline& polygon,
             from = std::min(from, x);
             to = std::max(to, x);
         }
+        if (from > to) {
+            continue; // the polygon does not reach this row
+        }
         // Columns whose centres lie within [from, to].
         const int first = std::max(0, static_cast<int>(std::ceil(from * s - 0.5f)) - box.left);
         const int last =
