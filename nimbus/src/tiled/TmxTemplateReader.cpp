@@ -33,12 +33,16 @@ bool TmxTemplateReader::apply(const TmxAttributes& owner, const std::string& sou
         return owner.fail("template \"%s\" names gid %u, beyond its tileset", source.c_str(),
                           object.tileId());
     }
-    const std::optional<std::uint32_t> firstGid = firstGidInMap(owner, tileset);
-    if (!firstGid) {
-        return false;
+    auto known = firstGids_.find(path);
+    if (known == firstGids_.end()) {
+        const std::optional<std::uint32_t> firstGid = firstGidInMap(owner, tileset);
+        if (!firstGid) {
+            return false;
+        }
+        known = firstGids_.emplace(path, *firstGid).first;
     }
     object.gid =
-        (object.gid & TmxGid::FLAG_BITS) | (*firstGid + object.tileId() - tileset.firstGid);
+        (object.gid & TmxGid::FLAG_BITS) | (known->second + object.tileId() - tileset.firstGid);
     return true;
 }
 

@@ -5,7 +5,10 @@
 #include "TmxReadCache.h"
 #include "nimbus/tiled/TmxMap.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace nimbus {
 
@@ -30,6 +33,10 @@ private:
     const TmxPathResolver& paths_;
     TmxMap& map_;
     const std::string& file_;
+    // The firstgid each template's tileset got in this map, keyed by the
+    // template's full path: a tileset written into the template has no path
+    // of its own to find it by, and every object of that template shares it.
+    mutable std::unordered_map<std::string, std::uint32_t> firstGids_;
 };
 
 } // namespace nimbus
