@@ -1,10 +1,12 @@
 #include "PngFile.h"
 
 #include "nimbus/base/Log.h"
+#include "nimbus/scene/PictureBudget.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <png.h>
 #include <zlib.h>
 
@@ -46,16 +48,45 @@ struct Reader {
     png_infop info;
 };
 
-// Opens `path` and reads its header into `reader`; false on any failure.
-// Kept apart from the callers so that no object with a destructor lives
-// across the longjmp of a libpng error.
+// Reads the header into `reader`, the signature having been read already;
+// false on any failure. Kept apart from the callers so that no object with a
+// destructor lives across the longjmp of a libpng error.
 bool readHeader(Reader& reader, std::FILE* file) {
     if (setjmp(png_jmpbuf(reader.png))) {
         return false;
     }
     png_init_io(reader.png, file);
+    png_set_sig_bytes(reader.png, static_cast<int>(SIGNATURE_BYTES));
     png_read_info(reader.png, reader.info);
     return true;
+}
+
+// Opens `path` as a PNG and reads its header into `reader`: the file is read
+// as a PNG only when it starts with PNG's signature, whatever it is called.
+// Null, logged, when it cannot be.
+File openHeader(const std::string& path, Reader& reader) {
+    File file = open(path, "rb");
+    if (!file) {
+        NIMBUS_LOG_ERROR(TAG, "cannot open picture '%s'", path.c_str());
+        return File(nullptr, &std::fclose);
+    }
+    png_byte signature[SIGNATURE_BYTES] = {};
+    if (std::fread(signature, 1, SIGNATURE_BYTES, file.get()) != SIGNATURE_BYTES ||
+        png_sig_cmp(signature, 0, SIGNATURE_BYTES) != 0) {
+        NIMBUS_LOG_ERROR(TAG, "picture '%s' is not a PNG file (pictures are read as PNG only)",
+                         path.c_str());
+        return File(nullptr, &std::fclose);
+    }
+    if (!reader.info || !readHeader(reader, file.get())) {
+        return File(nullptr, &std::fclose);
+    }
+    return file;
+}
+
+Size headerSize(const Reader& reader) {
+    // libpng holds both sides below 2^31.
+    return {static_cast<int>(png_get_image_width(reader.png, reader.info)),
+            static_cast<int>(png_get_image_height(reader.png, reader.info))};
 }
 
 bool readRows(Reader& reader, png_bytep* rows) {
@@ -83,37 +114,45 @@ bool readRows(Reader& reader, png_bytep* rows) {
 
 } // namespace
 
-bool isPng(const std::string& path) {
-    const File file = open(path, "rb");
-    png_byte signature[SIGNATURE_BYTES] = {};
-    return file && std::fread(signature, 1, SIGNATURE_BYTES, file.get()) == SIGNATURE_BYTES &&
-           png_sig_cmp(signature, 0, SIGNATURE_BYTES) == 0;
-}
-
 std::optional<Size> readSize(const std::string& path) {
-    const File file = open(path, "rb");
     Reader reader(path);
-    if (!file || !reader.info || !readHeader(reader, file.get())) {
+    const File file = openHeader(path, reader);
+    if (!file) {
         return std::nullopt;
     }
-    return Size{static_cast<int>(png_get_image_width(reader.png, reader.info)),
-                static_cast<int>(png_get_image_height(reader.png, reader.info))};
+    const Size size = headerSize(reader);
+    if (!PictureBudget::admits(path, size.width, size.height)) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::optional<std::vector<std::uint8_t>> decode(const std::string& path, Size expected) {
-    const File file = open(path, "rb");
     Reader reader(path);
-    if (!file || !reader.info || !readHeader(reader, file.get())) {
+    const File file = openHeader(path, reader);
+    if (!file) {
         return std::nullopt;
     }
-    const auto width = static_cast<std::size_t>(png_get_image_width(reader.png, reader.info));
-    const auto height = static_cast<std::size_t>(png_get_image_height(reader.png, reader.info));
-    if (static_cast<int>(width) != expected.width || static_cast<int>(height) != expected.height) {
+    const Size size = headerSize(reader);
+    if (size.width != expected.width || size.height != expected.height) {
         NIMBUS_LOG_ERROR(TAG, "PNG '%s' changed size since it was opened", path.c_str());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> pixels(width * height * 4);
-    std::vector<png_bytep> rows(height);
+    if (!PictureBudget::admits(path, size.width, size.height)) {
+        return std::nullopt;
+    }
+    const auto width = static_cast<std::size_t>(size.width);
+    const auto height = static_cast<std::size_t>(size.height);
+    std::vector<std::uint8_t> pixels;
+    std::vector<png_bytep> rows;
+    try {
+        pixels.resize(width * height * 4);
+        rows.resize(height);
+    } catch (const std::bad_alloc&) {
+        NIMBUS_LOG_ERROR(TAG, "not enough memory for the %zux%zu pixels of '%s'", width, height,
+                         path.c_str());
+        return std::nullopt;
+    }
     for (std::size_t y = 0; y < height; ++y) {
         rows[y] = pixels.data() + y * width * 4;
     }

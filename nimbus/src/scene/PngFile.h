@@ -17,13 +17,14 @@ struct Size {
     int height = 0;
 };
 
-// True when the file starts with the PNG signature.
-bool isPng(const std::string& path);
-
-// The size in the file's header, without decoding its pixels.
+// The size in the file's header, without decoding its pixels. Nothing when
+// the file does not start with PNG's signature (whatever it is called), its
+// header is broken, or the size is beyond the PictureBudget.
 std::optional<Size> readSize(const std::string& path);
 
-// The whole image as RGBA rows; nothing when the file cannot be read.
+// The whole image as RGBA rows; nothing when the file cannot be read, its
+// header no longer declares `expected`, its size is beyond the PictureBudget
+// (checked before a pixel is allocated) or memory runs out.
 std::optional<std::vector<std::uint8_t>> decode(const std::string& path, Size expected);
 
 // Writes RGBA rows at zlib's fastest setting: a frame saved in a few

@@ -4,10 +4,7 @@
 #include "nimbus/core/Director.h"
 #include "scene/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <chrono>
-#include <cstring>
 
 namespace nimbus {
 
@@ -16,48 +13,21 @@ constexpr const char* TAG = "nimbus";
 } // namespace
 
 Texture2D* Texture2D::createWithFile(const std::string& fullPath, Decode decode) {
-    if (png_file::isPng(fullPath)) {
-        const std::optional<png_file::Size> size = png_file::readSize(fullPath);
-        if (!size) {
-            NIMBUS_LOG_ERROR(TAG, "cannot load image '%s'", fullPath.c_str());
-            return nullptr;
-        }
-        auto* texture = new Texture2D();
-        texture->width_ = size->width;
-        texture->height_ = size->height;
-        texture->path_ = fullPath;
-        texture->fromPngFile_ = true;
-        texture->version_ = 1;
-        if (decode == Decode::AHEAD) {
-            texture->decoding_ = std::async(std::launch::async, png_file::decode, fullPath, *size);
-        }
-        return autoreleaseIfInitialized(texture, true);
-    }
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        NIMBUS_LOG_ERROR(TAG, "cannot load image '%s': %s", fullPath.c_str(), IMG_GetError());
+    // Only the header is read here; what is wrong with it is logged.
+    const std::optional<png_file::Size> size = png_file::readSize(fullPath);
+    if (!size) {
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        NIMBUS_LOG_ERROR(TAG, "cannot convert image '%s': %s", fullPath.c_str(), SDL_GetError());
-        return nullptr;
+    auto* texture = new Texture2D();
+    texture->width_ = size->width;
+    texture->height_ = size->height;
+    texture->path_ = fullPath;
+    texture->fromPngFile_ = true;
+    texture->version_ = 1;
+    if (decode == Decode::AHEAD) {
+        texture->decoding_ = std::async(std::launch::async, png_file::decode, fullPath, *size);
     }
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(y),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    Texture2D* texture = createWithPixels(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    if (texture) {
-        texture->path_ = fullPath;
-    }
-    return texture;
+    return autoreleaseIfInitialized(texture, true);
 }
 
 Texture2D* Texture2D::createWithPixels(int width, int height, std::vector<std::uint8_t> rgba) {

@@ -18,13 +18,14 @@ namespace nimbus {
 
 namespace {
 
-std::shared_ptr<const std::vector<TMXTilesetImage>> loadTilesetImages(const TmxMap& map) {
+std::shared_ptr<const std::vector<TMXTilesetImage>> loadTilesetImages(const TmxMap& map,
+                                                                      TMXPicture& pictures) {
     auto images = std::make_shared<std::vector<TMXTilesetImage>>();
     images->reserve(map.tilesets.size());
     for (const TmxTileset& tileset : map.tilesets) {
         Texture2D* texture = tileset.imagePath.empty()
                                  ? nullptr
-                                 : TMXPicture::load(tileset.imagePath, tileset.transparentColor);
+                                 : pictures.load(tileset.imagePath, tileset.transparentColor);
         if (!texture) {
             NIMBUS_LOG_ERROR(TMX_LOG_TAG,
                              "%s: tileset \"%s\": image \"%s\" cannot be loaded, its tiles are "
@@ -41,8 +42,9 @@ std::uint8_t opacityByte(float opacity) {
 }
 
 // The picture with its top-left corner on the layer's offset.
-Sprite* makeImageLayer(const TmxImageLayer& layer, const TmxMap& map, float scale) {
-    Texture2D* texture = TMXPicture::load(layer.imagePath, layer.transparentColor);
+Sprite* makeImageLayer(const TmxImageLayer& layer, const TmxMap& map, float scale,
+                       TMXPicture& pictures) {
+    Texture2D* texture = pictures.load(layer.imagePath, layer.transparentColor);
     if (!texture) {
         NIMBUS_LOG_ERROR(TMX_LOG_TAG, "%s: image layer \"%s\": image \"%s\" cannot be loaded",
                          map.path.c_str(), layer.name.c_str(), layer.imageSource.c_str());
@@ -97,7 +99,8 @@ bool TMXTiledMap::initWithTmxMap(TmxMap map) {
     setContentSize(
         Size(static_cast<float>(map.pixelWidth()), static_cast<float>(map.pixelHeight())) / scale);
 
-    const auto tilesets = loadTilesetImages(map);
+    TMXPicture pictures(map.path);
+    const auto tilesets = loadTilesetImages(map, pictures);
     for (TmxTileLayer& tileLayer : map.tileLayers) {
         const std::string name = tileLayer.name;
         const int drawOrder = tileLayer.drawOrder;
@@ -110,8 +113,9 @@ bool TMXTiledMap::initWithTmxMap(TmxMap map) {
     for (const TmxImageLayer& imageLayer : map.imageLayers) {
         // A layer without a picture draws nothing; one whose picture is
         // missing is reported, as a tileset's is.
-        if (Sprite* sprite =
-                imageLayer.imagePath.empty() ? nullptr : makeImageLayer(imageLayer, map, scale)) {
+        if (Sprite* sprite = imageLayer.imagePath.empty()
+                                 ? nullptr
+                                 : makeImageLayer(imageLayer, map, scale, pictures)) {
             addChild(sprite, imageLayer.drawOrder, imageLayer.name);
         }
     }

@@ -24,9 +24,11 @@ class Texture2D : public Ref {
 public:
     enum class Decode { AHEAD, WHEN_NEEDED };
 
-    // Loads a PNG or another format SDL_image reads; nullptr with a logged
-    // error when the file cannot be opened as an image. A PNG whose pixels
-    // turn out to be broken gives an empty picture (logged) of its size.
+    // Loads a PNG, whatever the file is called; nullptr with a logged error
+    // when the file cannot be opened, does not start with PNG's signature,
+    // or declares a size beyond the PictureBudget (read from its header,
+    // before a pixel is allocated). A PNG whose pixels turn out to be broken
+    // gives an empty picture (logged) of its size.
     static Texture2D* createWithFile(const std::string& fullPath, Decode decode = Decode::AHEAD);
     static Texture2D* createWithPixels(int width, int height, std::vector<std::uint8_t> rgba);
 
