@@ -14,14 +14,17 @@
 #include "nimbus/core/ReplayReader.h"
 #include "nimbus/core/ReplayRecorder.h"
 #include "nimbus/io/FileUtils.h"
+#include "nimbus/io/UserDefault.h"
 #include "nimbus/render/ScreenCapture.h"
 #include "nimbus/render/SdlRenderer.h"
 #include "nimbus/render/SoftwareSurfaceTarget.h"
 #include "nimbus/render/WindowTarget.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -55,6 +58,21 @@ bool setUpFiles(const HostOptions& options) {
         return false;
     }
     return true;
+}
+
+// A folder given on the command line; the reason it cannot be used, else
+// nothing. A name the system cannot look up (too long, a loop of links) is
+// said so rather than thrown.
+std::optional<std::string> unusableFolder(const char* option, const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (std::filesystem::is_directory(status)) {
+        return std::nullopt;
+    }
+    if (status.type() == std::filesystem::file_type::none) {
+        return std::string(option) + " '" + folder + "' cannot be used: " + error.message();
+    }
+    return std::string(option) + " '" + folder + "' is not a folder";
 }
 
 // Without a display SDL falls back to a video driver that draws nowhere; a
@@ -129,6 +147,9 @@ std::uint32_t freshSeed() {
 } // namespace
 
 int Host::run(const HostOptions& given, const ApplicationFactory& createApplication) {
+    // A file grown past the size limit is then a failed write, reported like
+    // a full disk, rather than the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     nimbus::ReplayReader::Result replay;
     if (!given.replayFile.empty()) {
         replay = nimbus::ReplayReader::read(given.replayFile);
@@ -137,10 +158,11 @@ int Host::run(const HostOptions& given, const ApplicationFactory& createApplicat
             return EXIT_REFUSED;
         }
     }
-    if (!given.resourcesDir.empty() && !std::filesystem::is_directory(given.resourcesDir)) {
-        NIMBUS_LOG_ERROR(TAG, "refused: --resources '%s' is not a folder",
-                         given.resourcesDir.c_str());
-        return EXIT_REFUSED;
+    if (!given.resourcesDir.empty()) {
+        if (const auto unusable = unusableFolder("--resources", given.resourcesDir)) {
+            NIMBUS_LOG_ERROR(TAG, "refused: %s", unusable->c_str());
+            return EXIT_REFUSED;
+        }
     }
     // An explicit --seed wins over the replay's, to try a run with another.
     HostOptions options = given;
@@ -198,6 +220,16 @@ int Host::run(const HostOptions& given, const ApplicationFactory& createApplicat
         code = EXIT_FAILED;
     }
     nimbus::finishScreenCaptures();
+    // The game carries on past a failed save; the exit status tells whoever
+    // ran it that the saves on disk are older than the run.
+    const nimbus::UserDefault* store = nimbus::UserDefault::findInstance();
+    if (store && store->lastFlushFailed()) {
+        NIMBUS_LOG_ERROR(TAG, "the last save of the run failed; '%s' holds an earlier one",
+                         store->getFilePath().c_str());
+        if (code == EXIT_OK) {
+            code = EXIT_SAVE_FAILED;
+        }
+    }
     // Every sound stops here; waiting for SDL to drain the device's buffers
     // would only hold the exit up, so the device closes with the process.
     nimbus::AudioEngine& audio = nimbus::AudioEngine::getInstance();

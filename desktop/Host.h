@@ -30,6 +30,8 @@ public:
     static constexpr int EXIT_FAILED = 1; // something went wrong while running
     // Bad options, a bad replay file, or options the application refused.
     static constexpr int EXIT_REFUSED = 2;
+    // The run went well but its last save could not be written.
+    static constexpr int EXIT_SAVE_FAILED = 3;
 
     using ApplicationFactory =
         std::function<std::unique_ptr<nimbus::Application>(const HostOptions&)>;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <system_error>
 
 namespace aerilo::desktop {
 
@@ -18,7 +19,9 @@ std::string HostPaths::executableDir() {
 }
 
 std::string HostPaths::defaultResourcesDir(const std::string& executableDir) {
-    const fs::path base = executableDir.empty() ? fs::current_path() : fs::path(executableDir);
+    std::error_code ignored; // no current folder: the path is then relative
+    const fs::path base =
+        executableDir.empty() ? fs::current_path(ignored) : fs::path(executableDir);
     return (base / ".." / "resources").lexically_normal().string();
 }
 

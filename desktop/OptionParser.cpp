@@ -1,5 +1,6 @@
 #include "OptionParser.h"
 
+#include "Host.h"
 #include "nimbus/base/TextParsing.h"
 
 #include <charconv>
@@ -244,6 +245,10 @@ std::string OptionParser::usage() {
     }
     line("-h, --help", "show this text");
     text += "\nIn a window the mouse button and the space bar are the touch; Escape quits.\n";
+    text += "\nExit status: " + std::to_string(Host::EXIT_OK) + " done; " +
+            std::to_string(Host::EXIT_FAILED) + " something failed while running; " +
+            std::to_string(Host::EXIT_REFUSED) + " bad options or files; " +
+            std::to_string(Host::EXIT_SAVE_FAILED) + " the run's last save failed.\n";
     return text;
 }
 

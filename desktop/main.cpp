@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "OptionParser.h"
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,5 +24,12 @@ int main(int argc, char** argv) {
     case OptionParser::Outcome::RUN:
         break;
     }
-    return Host::run(parsed.options, aerilo::desktop::createApplication);
+    // Whatever slips through is said and ends the run as a failure, never as
+    // an abort.
+    try {
+        return Host::run(parsed.options, aerilo::desktop::createApplication);
+    } catch (const std::exception& error) {
+        std::cerr << "aerilo: " << error.what() << "\n";
+        return Host::EXIT_FAILED;
+    }
 }

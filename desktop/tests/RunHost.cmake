@@ -1,15 +1,16 @@
 # Runs the aerilo binary the way a build machine would: headless, with no
 # display. Called by ctest with -DAERILO=<binary> -DWORK=<scratch folder>
-# -DCASE=<screenshot|replay|stage|seed|nodraw|frametimes|refusals>; frametimes also
+# -DCASE=<screenshot|replay|stage|seed|nodraw|frametimes|refusals|savefailed>; frametimes also
 # takes -DREPLAY=<a replay that clears stage 1>.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# aerilo <args...> in WORK; sets code, out and err.
+# aerilo <args...> in WORK; sets code, out and err. AERILO_LAUNCHER, when
+# set, is a command line that runs the rest.
 function(run_aerilo)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+        COMMAND ${AERILO_LAUNCHER} ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
             "${AERILO}" ${ARGN} --data-dir "${WORK}/data"
         WORKING_DIRECTORY "${WORK}"
         RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
@@ -56,6 +57,25 @@ if(CASE STREQUAL "screenshot")
     run_aerilo(--headless --size 320x480 --frames 2 --screenshot-at 2:small.png)
     expect_code(0 "a smaller frame")
     expect_png("${WORK}/small.png" 320 480)
+    # Only a picture of its own is replaced: a link to another file, a folder
+    # or a pipe in its place is left alone, and the run fails.
+    file(WRITE "${WORK}/precious.txt" "not a picture")
+    file(CREATE_LINK precious.txt "${WORK}/linked.png" SYMBOLIC)
+    file(MAKE_DIRECTORY "${WORK}/folder.png")
+    execute_process(COMMAND mkfifo "${WORK}/pipe.png" RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "mkfifo failed: ${made}")
+    endif()
+    foreach(shot linked folder pipe)
+        run_aerilo(--headless --size 320x480 --frames 2 --screenshot-at 2:${shot}.png)
+        expect_code(1 "a screenshot onto ${shot}.png")
+        expect_text("${err}" "not writing '${shot}.png'" "a screenshot onto ${shot}.png")
+    endforeach()
+    file(READ "${WORK}/precious.txt" kept)
+    if(NOT kept STREQUAL "not a picture" OR NOT IS_SYMLINK "${WORK}/linked.png"
+            OR NOT IS_DIRECTORY "${WORK}/folder.png")
+        message(FATAL_ERROR "a screenshot replaced what was in its place")
+    endif()
 
 elseif(CASE STREQUAL "replay")
     file(WRITE "${WORK}/touch.txt"
@@ -229,7 +249,7 @@ elseif(CASE STREQUAL "refusals")
     run_aerilo(--help)
     expect_code(0 "--help")
     foreach(option --size --headless --frames --replay --record --seed --screenshot-at
-            --resources --data-dir --help)
+            --resources --data-dir --help "Exit status" "3 the run's last save failed")
         expect_text("${out}" "${option}" "--help")
     endforeach()
     run_aerilo(--headless --frames 5 --bogus)
@@ -254,6 +274,15 @@ elseif(CASE STREQUAL "refusals")
     expect_code(2 "a missing resources folder")
     expect_text("${err}" "--resources 'no-such-folder' is not a folder"
         "a missing resources folder")
+    # Names the system cannot look up are refused like any bad folder.
+    file(CREATE_LINK loop "${WORK}/loop" SYMBOLIC)
+    string(REPEAT "r" 300 long)
+    foreach(folder loop ${long})
+        run_aerilo(--headless --frames 5 --resources ${folder})
+        expect_code(2 "an unusable resources folder")
+        expect_text("${err}" "--resources '${folder}' cannot be used: "
+            "an unusable resources folder")
+    endforeach()
     # Asked for a window where there is no display: said so, not run unseen.
     run_aerilo(--frames 5)
     expect_code(1 "a window without a display")
@@ -268,6 +297,32 @@ elseif(CASE STREQUAL "refusals")
     expect_code(2 "a seed after the touches")
     expect_text("${err}" "late-seed.txt:2: the seed line comes after the first touch"
         "a seed after the touches")
+elseif(CASE STREQUAL "savefailed")
+    # A fall to the death in stage 1, which the game saves; the game plays on
+    # past a failed save, and the exit status tells of it.
+    file(WRITE "${WORK}/fall.txt" "10 began 80 144\n14 ended 80 144\n")
+    set(fall --headless --no-draw --size 160x240 --stage 1 --replay fall.txt --frames 600)
+    run_aerilo(${fall})
+    expect_code(0 "a fall that is saved")
+    set(store "${WORK}/data/UserDefault.xml")
+    file(SHA256 "${store}" saved)
+    # A folder at the store's temporary name stops the save even for root.
+    file(MAKE_DIRECTORY "${store}.tmp")
+    run_aerilo(${fall})
+    expect_code(3 "a run whose save failed")
+    expect_text("${err}" "the last save of the run failed" "a run whose save failed")
+    file(REMOVE_RECURSE "${store}.tmp")
+    # A file-size limit fails the save as a full disk would, rather than
+    # ending the process.
+    set(AERILO_LAUNCHER sh -c "ulimit -f 0 && exec \"$@\"" sh)
+    run_aerilo(${fall})
+    unset(AERILO_LAUNCHER)
+    expect_code(3 "a run over the file-size limit")
+    expect_text("${err}" "File too large" "a run over the file-size limit")
+    file(SHA256 "${store}" kept)
+    if(NOT kept STREQUAL saved)
+        message(FATAL_ERROR "a failed save changed the saved file")
+    endif()
 else()
     message(FATAL_ERROR "unknown CASE '${CASE}'")
 endif()

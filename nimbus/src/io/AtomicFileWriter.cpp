@@ -49,7 +49,15 @@ std::filesystem::path AtomicFileWriter::temporaryPathFor(const std::filesystem::
 bool AtomicFileWriter::write(const std::filesystem::path& target, std::string_view bytes,
                              std::string& failure) {
     const std::filesystem::path temporary = temporaryPathFor(target);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A file left at the temporary name by a crash goes first; then the name
+    // is created afresh, never opened through a link nor as a file someone
+    // else put there, so the write cannot land outside the save's folder.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        failure = describe("cannot remove the stale", temporary, errno);
+        return false;
+    }
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         failure = describe("cannot create", temporary, errno);
         return false;
@@ -57,17 +65,26 @@ bool AtomicFileWriter::write(const std::filesystem::path& target, std::string_vi
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         failure = describe("cannot write", temporary, errno);
         ::close(fd);
-        ::unlink(temporary.c_str());
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            failure = describe("cannot remove the stale", temporary, errno);
+            return false;
+        }
         return false;
     }
     if (::close(fd) != 0) {
         failure = describe("cannot finish", temporary, errno);
-        ::unlink(temporary.c_str());
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            failure = describe("cannot remove the stale", temporary, errno);
+            return false;
+        }
         return false;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         failure = describe("cannot replace", target, errno);
-        ::unlink(temporary.c_str());
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            failure = describe("cannot remove the stale", temporary, errno);
+            return false;
+        }
         return false;
     }
     syncFolder(target.parent_path());

@@ -12,7 +12,7 @@ namespace nimbus {
 class AtomicFileWriter {
 public:
     // "<target>.tmp": a fixed name, so a write left over by a crash is simply
-    // overwritten by the next one.
+    // removed by the next one, which then creates the name afresh.
     static std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
 
     // False, with the reason in `failure`, when the target was left untouched.

@@ -1,5 +1,6 @@
 #include "io/PlistParser.h"
 
+#include "io/LogClip.h"
 #include "nimbus/base/Log.h"
 #include "nimbus/base/TextParsing.h"
 #include "nimbus/io/Base64.h"
@@ -49,7 +50,7 @@ bool isDecimalInteger(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + clippedForLog(text) + "'";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "nimbus/io/UserDefault.h"
 
 #include "io/AtomicFileWriter.h"
+#include "io/LogClip.h"
 #include "io/UserDefaultFile.h"
 #include "nimbus/base/Log.h"
 #include "nimbus/base/TextParsing.h"
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* TAG = "UserDefault";
+// Damaged files kept aside: a second one must not take the first away, and
+// a store damaged at every start must not fill the folder.
+constexpr int DAMAGED_COPIES = 3;
 
 std::optional<double> numberOf(const Value& value) {
     switch (value.getType()) {
@@ -72,6 +76,26 @@ std::optional<std::string> readFile(const fs::path& path) {
     return text;
 }
 
+// "<file>.damaged" for the newest copy, then "<file>.damaged.1" and on.
+fs::path damagedCopy(const fs::path& path, int age) {
+    fs::path copy = path;
+    copy += ".damaged";
+    if (age > 0) {
+        copy += "." + std::to_string(age);
+    }
+    return copy;
+}
+
+// Frees the newest copy's name: the oldest copy goes and each other one moves
+// one older. Copies that are missing are simply not moved.
+void makeRoomForDamagedCopy(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(damagedCopy(path, DAMAGED_COPIES - 1), ignored);
+    for (int age = DAMAGED_COPIES - 2; age >= 0; --age) {
+        fs::rename(damagedCopy(path, age), damagedCopy(path, age + 1), ignored);
+    }
+}
+
 UserDefault* sharedInstance = nullptr;
 
 } // namespace
@@ -84,6 +108,10 @@ UserDefault& UserDefault::getInstance() {
             new UserDefault(FileUtils::getInstance().getWritablePath() + "UserDefault.xml");
     }
     return *sharedInstance;
+}
+
+const UserDefault* UserDefault::findInstance() {
+    return sharedInstance;
 }
 
 void UserDefault::destroyInstance() {
@@ -116,8 +144,8 @@ void UserDefault::load() {
         entries_ = std::move(*entries);
         return;
     }
-    fs::path aside = path;
-    aside += ".damaged";
+    makeRoomForDamagedCopy(path);
+    const fs::path aside = damagedCopy(path, 0);
     fs::rename(path, aside, error);
     if (error) {
         NIMBUS_LOG_ERROR(TAG,
@@ -140,7 +168,7 @@ void UserDefault::set(const std::string& key, Value value) {
     // stored from being cut short without a word.
     if (holdsNul(key) || (value.getType() == Value::Type::STRING && holdsNul(value.asString()))) {
         NIMBUS_LOG_ERROR(TAG, "not storing key '%s': keys and strings cannot hold NUL bytes",
-                         key.c_str());
+                         clippedForLog(key).c_str());
         return;
     }
     entries_.insert_or_assign(key, std::move(value));
@@ -240,9 +268,11 @@ bool UserDefault::flush() {
     std::string failure;
     if (!AtomicFileWriter::write(filePath_, UserDefaultFile::encode(entries_), failure)) {
         NIMBUS_LOG_ERROR(TAG, "flush failed, the file keeps the last flush: %s", failure.c_str());
+        lastFlushFailed_ = true;
         return false;
     }
     dirty_ = false;
+    lastFlushFailed_ = false;
     return true;
 }
 

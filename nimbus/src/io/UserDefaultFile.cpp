@@ -1,5 +1,6 @@
 #include "io/UserDefaultFile.h"
 
+#include "io/LogClip.h"
 #include "nimbus/base/TextParsing.h"
 
 #include <charconv>
@@ -121,7 +122,7 @@ std::optional<UserDefaultFile::Entries> UserDefaultFile::decode(std::string_view
     }
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != ROOT) {
-        failure = std::string("root element is <") + root.name() + ">, expected <" + ROOT + ">";
+        failure = "root element is <" + clippedForLog(root.name()) + ">, expected <" + ROOT + ">";
         return std::nullopt;
     }
     Entries entries;
@@ -134,7 +135,7 @@ std::optional<UserDefaultFile::Entries> UserDefaultFile::decode(std::string_view
             return std::nullopt;
         }
         if (std::string_view(entry.name()) != ENTRY) {
-            failure = std::string("unexpected <") + entry.name() + "> in the store at offset " +
+            failure = "unexpected <" + clippedForLog(entry.name()) + "> in the store at offset " +
                       std::to_string(entry.offset_debug());
             return std::nullopt;
         }
@@ -146,23 +147,23 @@ std::optional<UserDefaultFile::Entries> UserDefaultFile::decode(std::string_view
             return std::nullopt;
         }
         if (!isKnownType(type.value())) {
-            failure = std::string("entry '") + key.value() + "' has the unknown type '" +
-                      type.value() + "'";
+            failure = "entry '" + clippedForLog(key.value()) + "' has the unknown type '" +
+                      clippedForLog(type.value()) + "'";
             return std::nullopt;
         }
         std::string value;
         if (!entryText(entry, value)) {
-            failure = std::string("entry '") + key.value() + "' holds an element";
+            failure = "entry '" + clippedForLog(key.value()) + "' holds an element";
             return std::nullopt;
         }
         std::optional<Value> typed = parseTyped(type.value(), value);
         if (!typed) {
-            failure = std::string("entry '") + key.value() + "' of type '" + type.value() +
-                      "' holds '" + value + "'";
+            failure = "entry '" + clippedForLog(key.value()) + "' of type '" + type.value() +
+                      "' holds '" + clippedForLog(value) + "'";
             return std::nullopt;
         }
         if (!entries.emplace(key.value(), std::move(*typed)).second) {
-            failure = std::string("key '") + key.value() + "' appears twice";
+            failure = "key '" + clippedForLog(key.value()) + "' appears twice";
             return std::nullopt;
         }
     }

@@ -13,7 +13,8 @@ namespace nimbus {
 // complete store from some flush. A file that cannot be read back (not XML,
 // wrong structure, a bad typed value) is moved aside to "<file>.damaged" with
 // a logged error, and the store starts empty, so every getter gives its
-// default.
+// default. The copies moved aside before it become "<file>.damaged.1" and
+// "<file>.damaged.2"; an older one is dropped.
 //
 // Each entry keeps the type it was set with. A getter of another type
 // converts: bool <-> number as 0/1 (any non-zero number is true); int <->
@@ -29,6 +30,9 @@ public:
     // Closes the shared store (flushing unsaved changes); the next
     // getInstance opens the file afresh.
     static void destroyInstance();
+    // The shared store if getInstance has opened it, else null; asking never
+    // opens it.
+    static const UserDefault* findInstance();
 
     // Opens (or starts) the store kept in `filePath`.
     explicit UserDefault(std::string filePath);
@@ -60,6 +64,9 @@ public:
     bool flush();
 
     const std::string& getFilePath() const { return filePath_; }
+    // Whether the newest flush that had something to write failed: the file
+    // then lacks what was set since the one before.
+    bool lastFlushFailed() const { return lastFlushFailed_; }
 
     // Holds the store's flushes while it lives and makes them one flush when
     // it ends: for several values that belong together, which then reach the
@@ -90,6 +97,7 @@ private:
     // Sorted, so the file lists keys in a stable order.
     std::map<std::string, Value> entries_;
     bool dirty_ = false;
+    bool lastFlushFailed_ = false;
     // Open flush groups, and whether a flush was asked for while one was.
     int flushGroups_ = 0;
     bool flushHeld_ = false;

@@ -23,8 +23,10 @@ public:
     // A frame pixel, origin top-left. Transparent black outside the image.
     Color4B pixelAt(int x, int y) const;
 
-    // Writes a PNG through a temporary file renamed over `path`, so no reader
-    // ever finds half a picture. False, with a logged error, on failure.
+    // Writes a PNG through "<path>.partial", created afresh, renamed over
+    // `path`, so no reader ever finds half a picture. Only a regular file at
+    // `path` is replaced: a link, a folder, a pipe or a device is refused.
+    // False, with a logged error, on failure.
     bool writePng(const std::string& path) const;
 
 private:
