@@ -26,6 +26,7 @@
 #include "sound/ButtonSound.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
+#include "store/SavedCount.h"
 
 #include <algorithm>
 #include <array>
@@ -329,7 +330,7 @@ void ClearLayer::onEnter() {
 void ClearLayer::onEnterTransitionDidFinish() {
     nimbus::Node::onEnterTransitionDidFinish();
     SoundManager::getInstance().playBackgroundMusic(asset_names::BGM_RESULT, true);
-    const int count = PrivateUserDefault::getPlayCount() + 1;
+    const int count = nextSavedCount(PrivateUserDefault::getPlayCount());
     PrivateUserDefault::setPlayCount(count);
     NativeInterface::reportFlurryWithGameCount(count);
     NativeInterface::showInterstitialAdWithCount(count);

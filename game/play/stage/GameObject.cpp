@@ -8,7 +8,7 @@
 #include "nimbus/actions/RotateBy.h"
 #include "nimbus/actions/Sequence.h"
 #include "nimbus/core/Director.h"
-#include "play/stage/TiledMapLoader.h"
+#include "play/stage/BoundedPropertyReader.h"
 #include "sound/SoundManager.h"
 
 #include <cmath>
@@ -51,17 +51,32 @@ bool canSpin(GameObject::ActionType type) {
            type == GameObject::MoveByList;
 }
 
-float readFloat(const nimbus::ValueMap& properties, const std::string& key, bool nonNegative) {
-    return TiledMapLoader::getObjectInfoValue(properties, key, 0.0f, nonNegative);
-}
-
-int readInt(const nimbus::ValueMap& properties, const std::string& key) {
-    return TiledMapLoader::getObjectInfoValue(properties, key, 0, false);
-}
-
 std::string moveKey(int step, const char* field) {
     return "ActionMove[" + std::to_string(step) + "]" + field;
 }
+
+// A move list holds no more steps than this (the longest in use has 4), so a
+// count from the map can never make the list grow without end.
+constexpr int MAX_MOVE_STEPS = 32;
+constexpr const char* MOVE_FIELDS[] = {"DelayTime", "Duration", "PositionX", "PositionY"};
+
+// The last step, up to MAX_MOVE_STEPS, that has any of its keys; a step in
+// between without keys reads as a step of zeros.
+int lastMoveStep(const nimbus::ValueMap& properties) {
+    int last = 0;
+    for (int step = 1; step <= MAX_MOVE_STEPS; ++step) {
+        for (const char* field : MOVE_FIELDS) {
+            if (properties.contains(moveKey(step, field))) {
+                last = step;
+                break;
+            }
+        }
+    }
+    return last;
+}
+
+// A circle step of more than a whole turn gives the same single point.
+constexpr int MAX_CIRCLE_STEP = 360;
 
 // One round of steps, repeated until stopped.
 nimbus::ActionInterval* forever(const std::vector<nimbus::FiniteTimeAction*>& steps) {
@@ -103,52 +118,62 @@ void GameObject::initProperty() {
 void GameObject::setCustomProperty(const nimbus::ValueMap& properties) {
     initProperty();
     customProperty_ = properties;
-    const nimbus::ValueMap& p = customProperty_;
+    const BoundedPropertyReader read(customProperty_);
 
-    actionFirstDelayTime_ = readFloat(p, "ActionFirstDelayTime", true);
-    actionWait2DelayTime_ = readFloat(p, "ActionWait2DelayTime", true);
-    actionEndDelayTime_ = readFloat(p, "ActionEndDelayTime", true);
-    const int type = readInt(p, "ActionType");
+    actionFirstDelayTime_ = read.seconds("ActionFirstDelayTime");
+    actionWait2DelayTime_ = read.seconds("ActionWait2DelayTime");
+    actionEndDelayTime_ = read.seconds("ActionEndDelayTime");
+    const int type = read.choice("ActionType");
     actionType_ = isActionType(type) ? static_cast<ActionType>(type) : None;
-    actionDuration_ = readFloat(p, "ActionDuration", true);
-    actionDelayTime_ = readFloat(p, "ActionDelayTime", true);
-    const float x = readFloat(p, "ActionPositionX", false);
-    const float y = readFloat(p, "ActionPositionY", false);
+    if (type != None && actionType_ == None) {
+        read.refuse("ActionType", type, "no script; the object stays still");
+    }
+    actionDuration_ = read.seconds("ActionDuration");
+    actionDelayTime_ = read.seconds("ActionDelayTime");
+    const float x = read.points("ActionPositionX");
+    const float y = read.points("ActionPositionY");
     actionPosition_ = nimbus::Vec2(x, y) * objectScale_;
 
     switch (actionType_) {
     case RollingPath:
-        actionRollingInc_ = readInt(p, "ActionRotation");
+        actionRollingInc_ = read.whole("ActionRotation", -MAX_CIRCLE_STEP, MAX_CIRCLE_STEP,
+                                       "degrees between the circle's points");
         break;
     case MoveByList: {
-        const int count = readInt(p, "ActionMoveCount");
+        const int steps = lastMoveStep(customProperty_);
+        const int count = read.whole("ActionMoveCount", 0, steps,
+                                     steps == MAX_MOVE_STEPS ? "the most steps a list may have"
+                                                             : "the steps the object has");
         for (int step = 1; step <= count; ++step) {
             MoveByArray move;
-            move.delayTime = readFloat(p, moveKey(step, "DelayTime"), false);
-            move.duration = readFloat(p, moveKey(step, "Duration"), false);
-            const float moveX = readFloat(p, moveKey(step, "PositionX"), false);
-            const float moveY = readFloat(p, moveKey(step, "PositionY"), false);
+            move.delayTime = read.seconds(moveKey(step, "DelayTime"));
+            move.duration = read.seconds(moveKey(step, "Duration"));
+            const float moveX = read.points(moveKey(step, "PositionX"));
+            const float moveY = read.points(moveKey(step, "PositionY"));
             move.offset = nimbus::Vec2(moveX, moveY) * objectScale_;
             moveByArray_.push_back(move);
         }
         break;
     }
     case RotateByRepeat: {
-        actionRotate_ = readFloat(p, "ActionRotation", false);
-        const int subType = readInt(p, "ActionSubType");
+        actionRotate_ = read.degrees("ActionRotation");
+        const int subType = read.choice("ActionSubType");
+        if (subType != PendulumSwing && subType != RotateAndReturn) {
+            read.refuse("ActionSubType", subType, "no way back; the pendulum swing taken");
+        }
         subTypeRotateByRepeat1_ = subType == RotateAndReturn ? RotateAndReturn : PendulumSwing;
         break;
     }
     case RotateByLoop:
-        actionRotate_ = readFloat(p, "ActionRotation", false);
+        actionRotate_ = read.degrees("ActionRotation");
         break;
     default:
         break;
     }
 
     if (canSpin(actionType_)) {
-        actionRollingDuration_ = readFloat(p, "ActionRollingDuration", true);
-        actionRollingRotate_ = readFloat(p, "ActionRollingRotation", false);
+        actionRollingDuration_ = read.seconds("ActionRollingDuration");
+        actionRollingRotate_ = read.degrees("ActionRollingRotation");
     }
 }
 

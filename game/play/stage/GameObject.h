@@ -21,6 +21,8 @@ namespace aerilo {
 // Made with `init(scale)`, given its properties with `setCustomProperty`, it
 // stays still until `doAction`; the script then runs until the object leaves
 // the scene. Offsets are in points, already multiplied by the object scale.
+// Every number is kept within what a stage can play (see
+// BoundedPropertyReader), and a move list to the steps the object has.
 class GameObject : public nimbus::Sprite {
 public:
     // Which script; the map gives it as one of these flag values.

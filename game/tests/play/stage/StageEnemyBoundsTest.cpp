@@ -1,0 +1,97 @@
+#include "nimbus/scene/SpriteFrame.h"
+#include "nimbus/scene/SpriteFrameCache.h"
+#include "nimbus/scene/Texture2D.h"
+#include "play/GameEvents.h"
+#include "play/stage/GameEnemy.h"
+#include "support/LogCapture.h"
+#include "tests/play/stage/StageRunFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace aerilo::test {
+namespace {
+
+// The usual stage with one enemy on its first map, its picture a one-pixel
+// stand-in of the enemy's frame name.
+class StageEnemyBoundsTest : public StageRunFixture {
+protected:
+    static constexpr const char* ENEMY_TYPE = "main_enemy_1";
+
+    void SetUp() override {
+        StageRunFixture::SetUp();
+        texture_ = nimbus::Texture2D::createWithPixels(1, 1, {255, 255, 255, 255});
+        nimbus::SpriteFrame* frame = nimbus::SpriteFrame::createWithTexture(
+            texture_.get(), {0, 0, 1, 1}, false, nimbus::Vec2::ZERO, {40, 40});
+        nimbus::SpriteFrameCache::getInstance().addSpriteFrame(frame, "main_enemy_1.png");
+    }
+
+    void TearDown() override {
+        nimbus::SpriteFrameCache::getInstance().removeSpriteFrames();
+        texture_.reset();
+        StageRunFixture::TearDown();
+    }
+
+    static GameEnemy* findEnemy(const StageLayer* layer) {
+        for (nimbus::Node* child : layer->getChildren()) {
+            if (auto* enemy = dynamic_cast<GameEnemy*>(child)) {
+                return enemy;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    nimbus::RefPtr<nimbus::Texture2D> texture_;
+};
+
+TEST_F(StageEnemyBoundsTest, AMoveListWithAHugeCountRunsItsStepsAndTheRunGoesOn) {
+    TestMapFile first = plainMap();
+    first.object("enemy", {ENEMY_TYPE,
+                           400,
+                           240,
+                           40,
+                           40,
+                           1,
+                           {{"ActionType", "16"},
+                            {"ActionMoveCount", "2147483647"},
+                            {"ActionMove[1]Duration", "1"},
+                            {"ActionMove[1]PositionY", "40"},
+                            {"ActionMove[2]Duration", "1"},
+                            {"ActionMove[2]PositionY", "-40"}}});
+    writeUsualStage(first);
+    nimbus::test::LogCapture capture;
+    StageLayer* layer = build();
+    GameEnemy* enemy = findEnemy(layer);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->getMoveByArray().size(), 2u);
+    int errors = 0;
+    for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
+        if (line.priority >= nimbus::LogPriority::ERROR) {
+            ++errors;
+            EXPECT_NE(line.text.find("ActionMoveCount"), std::string::npos) << line.text;
+            EXPECT_NE(line.text.find(ENEMY_TYPE), std::string::npos) << line.text;
+        }
+    }
+    EXPECT_EQ(errors, 1) << capture.joined();
+
+    send(game_events::GAME_START.name);
+    const float restY = enemy->getPositionY();
+    float lowest = restY;
+    float highest = restY;
+    const float layerX = layer->getPositionX();
+    for (int frame = 0; frame < 240; ++frame) {
+        frames(1);
+        lowest = std::min(lowest, enemy->getPositionY());
+        highest = std::max(highest, enemy->getPositionY());
+    }
+    // Up 40 and back, round after round, while the stage scrolls on.
+    EXPECT_NEAR(highest - restY, 40.0f, 1e-3f);
+    EXPECT_NEAR(lowest, restY, 1e-3f);
+    EXPECT_LT(layer->getPositionX(), layerX - 100.0f);
+    EXPECT_EQ(layer->getPlayer()->getStatus(), GamePlayer::Jet);
+}
+
+} // namespace
+} // namespace aerilo::test
