@@ -20,6 +20,7 @@ public:
     static constexpr int BARS_Z = 5;
 
     static GameLayer* create(int stage);
+    using nimbus::Node::init;
     bool init(int stage);
 
     virtual int getStageNumber() const { return stage_; }

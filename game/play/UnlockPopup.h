@@ -16,6 +16,7 @@ public:
 
     // `closed` runs once, after the picture has shrunk away.
     static UnlockPopup* create(std::function<void()> closed);
+    using ModalLayer::init;
     bool init(std::function<void()> closed);
 
     // Closes the popup; a button sender shrinks away first. Acts once.

@@ -16,6 +16,7 @@ public:
 
     // A full gauge, or nullptr when either frame is missing.
     static MeterSprite* create(const char* emptyFrameName, const char* fullFrameName);
+    using nimbus::Sprite::init;
     bool init(const char* emptyFrameName, const char* fullFrameName);
 
     // Clamped to 0..100.

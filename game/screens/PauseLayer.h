@@ -35,6 +35,7 @@ public:
 
     static PauseLayer* create(PauseDelegate* delegate, bool loading);
     static PauseLayer* create(std::function<void()> callback, bool loading);
+    using ModalLayer::init;
     bool init(PauseDelegate* delegate, std::function<void()> callback, bool loading);
 
     void startMeterAnim();

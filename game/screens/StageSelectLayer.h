@@ -20,6 +20,7 @@ public:
     static constexpr float FULL_SIZE_HEIGHT = 563.0f;
 
     static StageSelectLayer* create(StageSelectLayerDelegate* delegate);
+    using ModalLayer::init;
     bool init(StageSelectLayerDelegate* delegate);
 
     virtual StageSelectLayerDelegate* getDelegate() const { return delegate_; }

@@ -35,6 +35,7 @@ public:
     static constexpr const char* ENEMY_NAME = "enemy";
 
     static StageLayer* create(int stage);
+    using nimbus::Layer::init;
     virtual bool init(int stage);
 
     virtual int getStageNumber() const { return stageNumber_; }
