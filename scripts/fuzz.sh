@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for as long as asked:  scripts/fuzz.sh TARGET SECONDS
-# TARGET is one of: tmx plist sprite_sheet bmfont particle store replay
-# host_options text (or "all", each for SECONDS). The target is built by the
+# TARGET is one of: tmx picture stage_build plist sprite_sheet bmfont particle
+# store replay host_options text (or "all", each for SECONDS). The target is built by the
 # fuzz preset; its corpus starts from the committed resources and fixtures
 # (build/fuzz/corpus/TARGET keeps what the runs found) and its dictionary is
 # fuzz/dict/TARGET.dict. A crash fails the script and leaves its input in
@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(tmx plist sprite_sheet bmfont particle store replay host_options text)
+targets=(tmx picture stage_build plist sprite_sheet bmfont particle store replay host_options text)
 if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "usage: $0 TARGET SECONDS   (TARGET: ${targets[*]} or all)" >&2
   exit 2
@@ -34,6 +34,8 @@ fixtures=nimbus/tests/fixtures
 seed_files() {
   case "$1" in
     tmx) find assets/stages "$fixtures/tiled" -name '*.tmx' ;;
+    picture) find fuzz/seeds/picture -type f ;;
+    stage_build) find fuzz/seeds/stage_build -type f ;;
     plist) find "$fixtures" game/tests/fixtures -name '*.plist' ;;
     sprite_sheet)
       find "$fixtures/scene/atlas" game/tests/fixtures/stage -name '*.plist'
