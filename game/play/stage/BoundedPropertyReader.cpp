@@ -26,6 +26,14 @@ float BoundedPropertyReader::degrees(const std::string& key) const {
     return bounded(key, -MAX_DEGREES, MAX_DEGREES);
 }
 
+float BoundedPropertyReader::anchor(const std::string& key, float absent) const {
+    return bounded(key, MIN_ANCHOR, MAX_ANCHOR, absent);
+}
+
+float BoundedPropertyReader::extent(const std::string& key) const {
+    return bounded(key, 0.0f, MAX_POINTS);
+}
+
 int BoundedPropertyReader::whole(const std::string& key, int low, int high,
                                  const char* what) const {
     const int value = TiledMapLoader::getObjectInfoValue(properties_, key, 0, false);
@@ -45,13 +53,15 @@ void BoundedPropertyReader::refuse(const std::string& key, int value, const char
     NIMBUS_LOG_ERROR(TAG, "%s: %s is %d, %s", objectName().c_str(), key.c_str(), value, why);
 }
 
-float BoundedPropertyReader::bounded(const std::string& key, float low, float high) const {
-    const float value = TiledMapLoader::getObjectInfoValue(properties_, key, 0.0f, false);
+float BoundedPropertyReader::bounded(const std::string& key, float low, float high,
+                                     float absent) const {
+    const float value = TiledMapLoader::getObjectInfoValue(properties_, key, absent, false);
     if (!std::isfinite(value)) {
-        NIMBUS_LOG_ERROR(TAG, "%s: %s is \"%s\", not a finite number; 0 taken",
+        NIMBUS_LOG_ERROR(TAG, "%s: %s is \"%s\", not a finite number; %g taken",
                          objectName().c_str(), key.c_str(),
-                         TiledMapLoader::getObjectInfoText(properties_, key).c_str());
-        return 0.0f;
+                         TiledMapLoader::getObjectInfoText(properties_, key).c_str(),
+                         static_cast<double>(absent));
+        return absent;
     }
     const float kept = std::clamp(value, low, high);
     if (kept != value) {

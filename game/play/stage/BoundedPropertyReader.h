@@ -22,6 +22,11 @@ public:
     static constexpr float MAX_POINTS = 4096.0f;
     // The widest turn, in degrees: ten whole turns (the widest in use is one).
     static constexpr float MAX_DEGREES = 3600.0f;
+    // The furthest an anchor may put the pivot: from the box's lower-left
+    // corner to a box's size beyond its far side (the maps use 0.5 and 0.52;
+    // a negative anchor was always taken as 0).
+    static constexpr float MIN_ANCHOR = 0.0f;
+    static constexpr float MAX_ANCHOR = 2.0f;
 
     explicit BoundedPropertyReader(const nimbus::ValueMap& properties) : properties_(properties) {}
 
@@ -31,6 +36,12 @@ public:
     float points(const std::string& key) const;
     // A rotation in degrees: -MAX_DEGREES to MAX_DEGREES.
     float degrees(const std::string& key) const;
+    // Where in its box an object stands and turns, as a share of the box:
+    // MIN_ANCHOR to MAX_ANCHOR; `absent` when the key is not there or holds
+    // no finite number.
+    float anchor(const std::string& key, float absent) const;
+    // A box's width or height in the map's points: 0 to MAX_POINTS.
+    float extent(const std::string& key) const;
     // A whole number from `low` to `high`, read as the map loader reads one
     // (leading digits). `what` says what the bounds are, for the log.
     int whole(const std::string& key, int low, int high, const char* what) const;
@@ -43,7 +54,7 @@ public:
     void refuse(const std::string& key, int value, const char* why) const;
 
 private:
-    float bounded(const std::string& key, float low, float high) const;
+    float bounded(const std::string& key, float low, float high, float absent = 0.0f) const;
     std::string objectName() const;
 
     const nimbus::ValueMap& properties_;

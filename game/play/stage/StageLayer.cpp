@@ -16,6 +16,7 @@
 #include "nimbus/tiled/TMXTiledMap.h"
 #include "nimbus/tiled/TmxParser.h"
 #include "play/GameEvents.h"
+#include "play/stage/BoundedPropertyReader.h"
 #include "play/stage/FrameTime.h"
 #include "play/stage/GameEnemy.h"
 #include "play/stage/GamePlayer.h"
@@ -259,13 +260,15 @@ void StageLayer::initObjectEnemy(int index, nimbus::TMXTiledMap* map, bool start
     for (const nimbus::Value& object : objects) {
         const nimbus::ValueMap& properties = object.asValueMap();
         const std::string type = TiledMapLoader::getObjectInfoText(properties, "type");
-        const float rotation =
-            TiledMapLoader::getObjectInfoValue(properties, "custom_rotation", 0.0f, false);
-        nimbus::Rect rect = TiledMapLoader::getObjectRect(properties);
+        // Every number the map gives is kept to what a stage can play.
+        const BoundedPropertyReader bounded(properties);
+        const float rotation = bounded.degrees("custom_rotation");
+        const float height = bounded.extent("height");
+        nimbus::Rect rect(bounded.points("x"), bounded.points("y") + height,
+                          bounded.extent("width"), height);
         const std::uint32_t gid = TiledMapLoader::getObjectGID(properties);
-        const nimbus::Vec2 anchor(
-            TiledMapLoader::getObjectInfoValue(properties, "anchor_x", 0.5f, true),
-            TiledMapLoader::getObjectInfoValue(properties, "anchor_y", 0.5f, true));
+        const nimbus::Vec2 anchor(bounded.anchor("anchor_x", 0.5f),
+                                  bounded.anchor("anchor_y", 0.5f));
         rect.origin *= stageScale_;
         rect.size = rect.size * stageScale_;
 

@@ -2,6 +2,7 @@
 #include "nimbus/scene/SpriteFrameCache.h"
 #include "nimbus/scene/Texture2D.h"
 #include "play/GameEvents.h"
+#include "play/stage/BoundedPropertyReader.h"
 #include "play/stage/GameEnemy.h"
 #include "support/LogCapture.h"
 #include "tests/play/stage/StageRunFixture.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace aerilo::test {
 namespace {
@@ -91,6 +93,38 @@ TEST_F(StageEnemyBoundsTest, AMoveListWithAHugeCountRunsItsStepsAndTheRunGoesOn)
     EXPECT_NEAR(lowest, restY, 1e-3f);
     EXPECT_LT(layer->getPositionX(), layerX - 100.0f);
     EXPECT_EQ(layer->getPlayer()->getStatus(), GamePlayer::Jet);
+}
+
+TEST_F(StageEnemyBoundsTest, AnEnemysTurnAnchorAndBoxAreKeptToWhatAStageCanPlay) {
+    TestMapFile first = plainMap();
+    first.object("enemy", {ENEMY_TYPE,
+                           400,
+                           240,
+                           40,
+                           40,
+                           1,
+                           {{"custom_rotation", "1e9"}, {"anchor_x", "nan"}, {"anchor_y", "7"}}});
+    writeUsualStage(first);
+    nimbus::test::LogCapture capture;
+    StageLayer* layer = build();
+    GameEnemy* enemy = findEnemy(layer);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FLOAT_EQ(enemy->getRotation(), BoundedPropertyReader::MAX_DEGREES);
+    EXPECT_FLOAT_EQ(enemy->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(enemy->getAnchorPoint().y, BoundedPropertyReader::MAX_ANCHOR);
+    std::vector<std::string> keys;
+    for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
+        if (line.priority >= nimbus::LogPriority::ERROR) {
+            for (const char* key : {"custom_rotation", "anchor_x", "anchor_y"}) {
+                if (line.text.find(key) != std::string::npos) {
+                    keys.emplace_back(key);
+                }
+            }
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"anchor_x", "anchor_y", "custom_rotation"}))
+        << capture.joined();
 }
 
 } // namespace
