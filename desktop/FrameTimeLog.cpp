@@ -1,9 +1,15 @@
 #include "FrameTimeLog.h"
 
+#include "nimbus/base/Log.h"
+#include "nimbus/io/AtomicFileWriter.h"
+
 #include <cstdio>
-#include <memory>
 
 namespace aerilo::desktop {
+
+namespace {
+constexpr const char* TAG = "aerilo";
+} // namespace
 
 void FrameTimeLog::begin() {
     if (frames_.empty()) {
@@ -19,18 +25,22 @@ void FrameTimeLog::end(std::uint64_t frame) {
 }
 
 bool FrameTimeLog::write(const std::string& path) const {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"),
-                                                               &std::fclose);
-    if (!file) {
+    std::string text = "# aerilo frame times: frame milliseconds\n";
+    text.reserve(text.size() + frames_.size() * 16);
+    for (const Entry& entry : frames_) {
+        char line[48];
+        const int length =
+            std::snprintf(line, sizeof line, "%llu %.3f\n",
+                          static_cast<unsigned long long>(entry.frame), entry.milliseconds);
+        text.append(line, static_cast<std::size_t>(length));
+    }
+    std::string failure;
+    if (!nimbus::AtomicFileWriter::write(path, text, failure,
+                                         nimbus::AtomicFileWriter::NAMED_OUTPUT)) {
+        NIMBUS_LOG_ERROR(TAG, "%s", failure.c_str());
         return false;
     }
-    bool ok = std::fputs("# aerilo frame times: frame milliseconds\n", file.get()) >= 0;
-    for (const Entry& entry : frames_) {
-        ok = ok &&
-             std::fprintf(file.get(), "%llu %.3f\n", static_cast<unsigned long long>(entry.frame),
-                          entry.milliseconds) > 0;
-    }
-    return ok && std::fflush(file.get()) == 0;
+    return true;
 }
 
 } // namespace aerilo::desktop

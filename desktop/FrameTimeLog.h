@@ -16,7 +16,9 @@ public:
     void begin();
     void end(std::uint64_t frame);
 
-    // False when the file cannot be written.
+    // Replaces `path` as a whole, only ever as a regular file: a link, a
+    // folder, a pipe or a device there is refused and left as it is. False,
+    // with a logged error, when the file cannot be written.
     bool write(const std::string& path) const;
 
     std::size_t size() const { return frames_.size(); }

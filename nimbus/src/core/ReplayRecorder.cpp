@@ -1,11 +1,16 @@
 #include "nimbus/core/ReplayRecorder.h"
 
+#include "nimbus/base/Log.h"
+
 #include <array>
 #include <charconv>
 
 namespace nimbus {
 
 namespace {
+
+constexpr const char* TAG = "nimbus";
+
 std::string shortest(float value) {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -14,18 +19,27 @@ std::string shortest(float value) {
 } // namespace
 
 bool ReplayRecorder::open(const std::string& path) {
-    out_.open(path, std::ios::out | std::ios::trunc);
-    return static_cast<bool>(out_);
+    std::string failure;
+    if (!out_.begin(path, AtomicFileWriter::NAMED_OUTPUT, failure)) {
+        NIMBUS_LOG_ERROR(TAG, "%s", failure.c_str());
+        return false;
+    }
+    return true;
+}
+
+void ReplayRecorder::writeLine(std::string_view line) {
+    // A line that cannot be written fails the recording at finish().
+    out_.append(line);
 }
 
 void ReplayRecorder::comment(std::string_view text) {
-    if (!out_.is_open()) {
+    if (!out_.isOpen()) {
         return;
     }
     // Every line gets its '#', so no part of the text is read back as a touch.
     for (;;) {
         const std::size_t end = text.find('\n');
-        out_ << "# " << text.substr(0, end) << '\n';
+        writeLine("# " + std::string(text.substr(0, end)) + '\n');
         if (end == std::string_view::npos) {
             return;
         }
@@ -34,25 +48,27 @@ void ReplayRecorder::comment(std::string_view text) {
 }
 
 void ReplayRecorder::recordSeed(std::uint32_t seed) {
-    if (out_.is_open()) {
-        out_ << "seed " << seed << '\n';
+    if (out_.isOpen()) {
+        writeLine("seed " + std::to_string(seed) + '\n');
     }
 }
 
 void ReplayRecorder::record(const ReplayEvent& event) {
-    if (out_.is_open()) {
-        out_ << lineFor(event) << '\n';
+    if (out_.isOpen()) {
+        writeLine(lineFor(event) + '\n');
     }
 }
 
 bool ReplayRecorder::finish() {
-    if (!out_.is_open()) {
+    if (!out_.isOpen()) {
         return true;
     }
-    out_.flush();
-    const bool written = static_cast<bool>(out_);
-    out_.close();
-    return written && !out_.fail();
+    std::string failure;
+    if (!out_.commit(failure)) {
+        NIMBUS_LOG_ERROR(TAG, "%s", failure.c_str());
+        return false;
+    }
+    return true;
 }
 
 std::string ReplayRecorder::lineFor(const ReplayEvent& event) {

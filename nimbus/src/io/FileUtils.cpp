@@ -1,7 +1,7 @@
 #include "nimbus/io/FileUtils.h"
 
-#include "io/AtomicFileWriter.h"
 #include "nimbus/base/Log.h"
+#include "nimbus/io/AtomicFileWriter.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 #include "nimbus/io/UserDefault.h"
 
-#include "io/AtomicFileWriter.h"
 #include "io/LogClip.h"
 #include "io/UserDefaultFile.h"
 #include "nimbus/base/Log.h"
 #include "nimbus/base/TextParsing.h"
+#include "nimbus/io/AtomicFileWriter.h"
 #include "nimbus/io/FileUtils.h"
 
 #include <charconv>

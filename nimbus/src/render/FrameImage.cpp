@@ -1,13 +1,8 @@
 #include "nimbus/render/FrameImage.h"
 
 #include "nimbus/base/Log.h"
+#include "nimbus/io/AtomicFileWriter.h"
 #include "scene/PngFile.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace nimbus {
 
@@ -15,57 +10,10 @@ namespace {
 
 constexpr const char* TAG = "nimbus";
 
-// What stands at `path` when it is there and is not a regular file, for a
-// message; null when it is a regular file or nothing is there.
-const char* otherThanAFile(const std::string& path) {
-    struct stat facts {};
-    if (::lstat(path.c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) {
-        return nullptr;
-    }
-    if (S_ISLNK(facts.st_mode)) {
-        return "a symbolic link";
-    }
-    if (S_ISDIR(facts.st_mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(facts.st_mode)) {
-        return "a pipe";
-    }
-    if (S_ISCHR(facts.st_mode) || S_ISBLK(facts.st_mode)) {
-        return "a device";
-    }
-    return "not a regular file";
-}
-
-// The partial file made afresh, as a descriptor; -1, with a logged error,
-// when it cannot be. A regular file left by an interrupted write goes
-// first; anything else at the name stays, and the write is refused. The
-// creation neither follows a link nor opens a file someone else put there.
-int createPartial(const std::string& partial) {
-    if (const char* other = otherThanAFile(partial)) {
-        NIMBUS_LOG_ERROR(TAG, "cannot write '%s': it is %s", partial.c_str(), other);
-        return -1;
-    }
-    ::unlink(partial.c_str());
-    const int fd =
-        ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        NIMBUS_LOG_ERROR(TAG, "cannot create '%s': %s", partial.c_str(),
-                         std::generic_category().message(errno).c_str());
-    }
-    return fd;
-}
-
-// A name for the open file itself: the PNG writer opens files by name, and
-// this one reaches the file created above even if its own name has since been
-// swapped for a link.
-std::string nameOfDescriptor(int fd) {
-#if defined(__linux__)
-    return "/proc/self/fd/" + std::to_string(fd);
-#else
-    return "/dev/fd/" + std::to_string(fd);
-#endif
-}
+// Beside a name the user chose; not synced to disk, since a lost picture is
+// simply taken again and a sync would cost the frame that saves it.
+constexpr AtomicFileWriter::Rules PICTURE_RULES{
+    ".partial", AtomicFileWriter::Leftover::ONLY_A_FILE_REMOVED, false};
 
 } // namespace
 
@@ -95,30 +43,15 @@ bool FrameImage::writePng(const std::string& path) const {
         NIMBUS_LOG_ERROR(TAG, "no picture to write to '%s'", path.c_str());
         return false;
     }
-    const std::string partial = path + ".partial";
-    const int fd = createPartial(partial);
-    if (fd < 0) {
-        return false;
-    }
-    const bool saved = png_file::write(nameOfDescriptor(fd), width_, height_, pixels_.data());
-    const bool closed = ::close(fd) == 0;
-    if (!saved || !closed) {
+    std::vector<std::uint8_t> encoded;
+    if (!png_file::write(encoded, width_, height_, pixels_.data())) {
         NIMBUS_LOG_ERROR(TAG, "cannot write '%s'", path.c_str());
-        ::unlink(partial.c_str());
         return false;
     }
-    // Only a picture of ours is replaced: a link, a folder or a device in its
-    // place is left as it is.
-    if (const char* other = otherThanAFile(path)) {
-        NIMBUS_LOG_ERROR(TAG, "not writing '%s': it is %s, not a regular file", path.c_str(),
-                         other);
-        ::unlink(partial.c_str());
-        return false;
-    }
-    if (::rename(partial.c_str(), path.c_str()) != 0) {
-        NIMBUS_LOG_ERROR(TAG, "cannot write '%s': %s", path.c_str(),
-                         std::generic_category().message(errno).c_str());
-        ::unlink(partial.c_str());
+    std::string failure;
+    const std::string_view bytes(reinterpret_cast<const char*>(encoded.data()), encoded.size());
+    if (!AtomicFileWriter::write(path, bytes, failure, PICTURE_RULES)) {
+        NIMBUS_LOG_ERROR(TAG, "%s", failure.c_str());
         return false;
     }
     return true;

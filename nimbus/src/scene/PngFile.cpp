@@ -164,12 +164,10 @@ std::optional<std::vector<std::uint8_t>> decode(const std::string& path, Size ex
 
 namespace {
 
-bool writeRows(png_structp png, png_infop info, std::FILE* file, int width, int height,
-               png_bytep* rows) {
+bool writeRows(png_structp png, png_infop info, int width, int height, png_bytep* rows) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -183,24 +181,60 @@ bool writeRows(png_structp png, png_infop info, std::FILE* file, int width, int 
     return true;
 }
 
-} // namespace
-
-bool write(const std::string& path, int width, int height, const std::uint8_t* rgba) {
-    const File file = open(path, "wb");
-    if (!file) {
-        NIMBUS_LOG_ERROR(TAG, "cannot write '%s'", path.c_str());
-        return false;
-    }
+// The rows encoded into wherever `setOutput` points the writer; `name` is
+// what an error is logged under.
+template <typename SetOutput>
+bool encode(const std::string& name, int width, int height, const std::uint8_t* rgba,
+            SetOutput setOutput) {
     png_structp png = png_create_write_struct(
-        PNG_LIBPNG_VER_STRING, const_cast<std::string*>(&path), logError, logWarning);
+        PNG_LIBPNG_VER_STRING, const_cast<std::string*>(&name), logError, logWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (std::size_t y = 0; y < rows.size(); ++y) {
         rows[y] = const_cast<png_bytep>(rgba) + y * static_cast<std::size_t>(width) * 4;
     }
-    const bool written = info && writeRows(png, info, file.get(), width, height, rows.data());
+    if (info) {
+        setOutput(png);
+    }
+    const bool written = info && writeRows(png, info, width, height, rows.data());
     png_destroy_write_struct(&png, info ? &info : nullptr);
-    return written && std::fflush(file.get()) == 0;
+    return written;
+}
+
+// Where the bytes of an encoding in memory go; `full` once memory ran out.
+struct MemoryOutput {
+    std::vector<std::uint8_t>* bytes;
+    bool full = false;
+};
+
+void appendToMemory(png_structp png, png_bytep data, png_size_t length) {
+    auto* output = static_cast<MemoryOutput*>(png_get_io_ptr(png));
+    try {
+        output->bytes->insert(output->bytes->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        output->full = true;
+    }
+    // Out of the catch block first: libpng leaves through a longjmp.
+    if (output->full) {
+        png_error(png, "not enough memory for the encoded picture");
+    }
+}
+
+void flushNothing(png_structp) {}
+
+} // namespace
+
+bool write(std::vector<std::uint8_t>& encoded, int width, int height, const std::uint8_t* rgba) {
+    static const std::string NAME = "in memory";
+    encoded.clear();
+    MemoryOutput output{&encoded};
+    const bool written = encode(NAME, width, height, rgba, [&output](png_structp png) {
+        png_set_write_fn(png, &output, appendToMemory, flushNothing);
+    });
+    if (!written) {
+        encoded.clear();
+    }
+    return written;
 }
 
 } // namespace nimbus::png_file

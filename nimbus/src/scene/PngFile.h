@@ -27,8 +27,10 @@ std::optional<Size> readSize(const std::string& path);
 // (checked before a pixel is allocated) or memory runs out.
 std::optional<std::vector<std::uint8_t>> decode(const std::string& path, Size expected);
 
-// Writes RGBA rows at zlib's fastest setting: a frame saved in a few
-// milliseconds, not a hundred. False when the file cannot be written.
-bool write(const std::string& path, int width, int height, const std::uint8_t* rgba);
+// RGBA rows encoded as a PNG into `encoded`, which it replaces, at zlib's
+// fastest setting (a frame saved in a few milliseconds, not a hundred), for
+// the caller to write as it must; empty and false when libpng fails or
+// memory runs out.
+bool write(std::vector<std::uint8_t>& encoded, int width, int height, const std::uint8_t* rgba);
 
 } // namespace nimbus::png_file

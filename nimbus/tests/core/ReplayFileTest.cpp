@@ -1,12 +1,16 @@
 #include "nimbus/core/ReplayReader.h"
 #include "nimbus/core/ReplayRecorder.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace nimbus {
@@ -168,6 +172,110 @@ TEST(ReplayFileTest, RecorderThatCannotCreateItsFileSaysSo) {
     std::ofstream(temp.path() / "file") << "in the way";
     ReplayRecorder recorder;
     EXPECT_FALSE(recorder.open((temp.path() / "file" / "run.txt").string()));
+}
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder with someone else's file in it, which no recording may change.
+class RecordingPlaceTest : public ::testing::Test {
+public:
+    void SetUp() override { std::ofstream(outside) << precious; }
+
+    test::TempDirectory folder;
+    const fs::path run = folder.path() / "run.txt";
+    const fs::path partial = folder.path() / "run.txt.partial";
+    const fs::path outside = folder.path() / "elsewhere.txt";
+    const std::string precious = "someone else's file";
+
+    struct InTheWay {
+        const char* what;
+        std::function<void(const RecordingPlaceTest&)> put; // at the recording's name
+        fs::file_type stays;
+    };
+    static const std::vector<InTheWay>& inTheWay() {
+        static const std::vector<InTheWay> cases = {
+            {"a symbolic link",
+             [](const RecordingPlaceTest& t) { fs::create_symlink(t.outside, t.run); },
+             fs::file_type::symlink},
+            {"a folder",
+             [](const RecordingPlaceTest& t) {
+                 fs::create_directory(t.run);
+                 std::ofstream(t.run / "inside.txt") << "kept";
+             },
+             fs::file_type::directory},
+            {"a pipe",
+             [](const RecordingPlaceTest& t) { ASSERT_EQ(::mkfifo(t.run.c_str(), 0600), 0); },
+             fs::file_type::fifo},
+        };
+        return cases;
+    }
+
+    void expectLeftAsItWas(const InTheWay& c) const {
+        EXPECT_EQ(fs::symlink_status(run).type(), c.stays);
+        if (c.stays == fs::file_type::directory) {
+            EXPECT_EQ(readFile(run / "inside.txt"), "kept");
+        }
+        EXPECT_EQ(readFile(outside), precious);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(partial))) << "the partial file stayed";
+    }
+};
+
+TEST_F(RecordingPlaceTest, WhatIsNotAFileAtTheNameIsRefusedAndLeftAsItIs) {
+    for (const InTheWay& c : inTheWay()) {
+        SCOPED_TRACE(c.what);
+        c.put(*this);
+        {
+            test::LogCapture log;
+            ReplayRecorder recorder;
+            EXPECT_FALSE(recorder.open(run.string()));
+            EXPECT_TRUE(log.hasError("'" + run.string() + "'")) << log.joined();
+            EXPECT_TRUE(log.hasError(c.what)) << log.joined();
+            recorder.record({1, TouchPhase::BEGAN, {1, 2}});
+        }
+        expectLeftAsItWas(c);
+        fs::remove_all(run);
+    }
+}
+
+TEST_F(RecordingPlaceTest, WhatIsPutAtTheNameDuringTheRunIsNotReplaced) {
+    for (const InTheWay& c : inTheWay()) {
+        SCOPED_TRACE(c.what);
+        test::LogCapture log;
+        ReplayRecorder recorder;
+        ASSERT_TRUE(recorder.open(run.string())) << log.joined();
+        recorder.record({1, TouchPhase::BEGAN, {1, 2}});
+        c.put(*this);
+        EXPECT_FALSE(recorder.finish());
+        EXPECT_TRUE(log.hasError("'" + run.string() + "'")) << log.joined();
+        EXPECT_TRUE(log.hasError(c.what)) << log.joined();
+        expectLeftAsItWas(c);
+        fs::remove_all(run);
+    }
+}
+
+TEST_F(RecordingPlaceTest, ARunCutShortLeavesTheEarlierRecordingAndItsOwnTouchesBeside) {
+    std::ofstream(run) << "seed 1\n";
+    // Left by a run that crashed, and hard-linked to a file outside: the new
+    // partial file is one of its own, not that one reopened.
+    fs::create_hard_link(outside, partial);
+    ReplayRecorder recorder;
+    ASSERT_TRUE(recorder.open(run.string()));
+    recorder.recordSeed(7);
+    recorder.record({3, TouchPhase::BEGAN, {1, 2}});
+    // What a crash at this point would leave: nothing lost to a buffer.
+    EXPECT_EQ(readFile(run), "seed 1\n");
+    EXPECT_EQ(readFile(partial), "seed 7\n3 began 1 2\n");
+    recorder.record({4, TouchPhase::ENDED, {1, 2}});
+    ASSERT_TRUE(recorder.finish());
+    EXPECT_EQ(readFile(run), "seed 7\n3 began 1 2\n4 ended 1 2\n");
+    EXPECT_EQ(fs::symlink_status(run).type(), fs::file_type::regular);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(partial)));
+    EXPECT_EQ(readFile(outside), precious);
 }
 
 } // namespace
