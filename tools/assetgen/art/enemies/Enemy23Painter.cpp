@@ -1,6 +1,6 @@
 #include "art/Palette.h"
-#include "art/enemies/EnemyPainters.h"
 #include "art/enemies/ClippedPieces.h"
+#include "art/enemies/EnemyPainters.h"
 #include "common/Shapes.h"
 
 #include <numbers>
