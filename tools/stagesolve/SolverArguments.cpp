@@ -105,7 +105,8 @@ const char* solverUsage() {
            "                         [--path FILE]\n"
            "       aerilo_stagesolve --stage N --variants REPLAY [--size WxH] [--list]\n"
            "       aerilo_stagesolve --ramp [--stage N] [--size WxH] [--searches K]\n"
-           "                         [--jobs N] [--max-runs N]\n";
+           "                         [--jobs N] [--max-runs N]\n"
+           "exit status: 0 done, 1 no clear found or a file not written, 2 bad usage\n";
 }
 
 std::optional<SolverArguments> parseSolverArguments(int argc, char** argv,
@@ -116,6 +117,10 @@ std::optional<SolverArguments> parseSolverArguments(int argc, char** argv,
     a.maxRuns = maxRuns;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            a.help = true;
+            return a;
+        }
         if (option == "--death") {
             a.death = true;
         } else if (option == "--list") {

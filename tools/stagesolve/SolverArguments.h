@@ -23,6 +23,7 @@ struct SolverArguments {
     std::string resources;
     bool death = false;
     bool listKillers = false;
+    bool help = false; // --help or -h: print the usage, nothing else
     int maxRuns = 0;
     std::optional<std::uint32_t> seed;
     std::uint32_t searchSeed = 0;

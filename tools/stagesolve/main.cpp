@@ -6,6 +6,7 @@
 //                     [--path FILE]
 //   aerilo_stagesolve --stage N --variants REPLAY [--size WxH] [--list]
 //   aerilo_stagesolve --ramp [--stage N] [--size WxH] [--searches K] [--jobs N]
+//   aerilo_stagesolve --help
 // --death writes the run that only starts and lets the player fall. The
 // replay keeps the seed of the game's random numbers it was found with
 // (--seed, else a fresh one), so it plays back exactly. --path also writes
@@ -272,6 +273,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "aerilo_stagesolve: %s\n%s", problem.c_str(),
                      aerilo::stagesolve::solverUsage());
         return 2;
+    }
+    if (arguments->help) {
+        std::fputs(aerilo::stagesolve::solverUsage(), stdout);
+        return 0;
     }
     switch (arguments->mode) {
     case SolverArguments::Mode::Variants:

@@ -89,6 +89,8 @@ TEST(SolverArguments, TellWhatIsWrong) {
         {{"--stage", "1", "--out", "a", "--size", "640"}, "--size wants WxH, got '640'"},
         {{"--stage"}, "--stage wants a value"},
         {{"--fast"}, "unknown option --fast"},
+        {{"--help"}, ""},
+        {{"--stage", "2", "-h"}, ""},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv{const_cast<char*>("aerilo_stagesolve")};
