@@ -1,3 +1,4 @@
+#include "nimbus/base/RefPtr.h"
 #include "nimbus/scene/SpriteFrame.h"
 #include "nimbus/scene/SpriteFrameCache.h"
 #include "nimbus/scene/Texture2D.h"
@@ -79,15 +80,23 @@ TEST_F(StageEnemyBoundsTest, AMoveListWithAHugeCountRunsItsStepsAndTheRunGoesOn)
     EXPECT_EQ(errors, 1) << capture.joined();
 
     send(game_events::GAME_START.name);
+    // Held here: the stage lets the enemy go once it has scrolled away.
+    const nimbus::RefPtr<GameEnemy> held(enemy);
     const float restY = enemy->getPositionY();
     float lowest = restY;
     float highest = restY;
     const float layerX = layer->getPositionX();
+    int watched = 0;
     for (int frame = 0; frame < 240; ++frame) {
         frames(1);
+        if (enemy->getParent() == nullptr) {
+            continue;
+        }
+        ++watched;
         lowest = std::min(lowest, enemy->getPositionY());
         highest = std::max(highest, enemy->getPositionY());
     }
+    ASSERT_GE(watched, 150); // more than a whole round up and back
     // Up 40 and back, round after round, while the stage scrolls on.
     EXPECT_NEAR(highest - restY, 40.0f, 1e-3f);
     EXPECT_NEAR(lowest, restY, 1e-3f);
