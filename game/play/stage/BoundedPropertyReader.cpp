@@ -75,8 +75,8 @@ float BoundedPropertyReader::bounded(const std::string& key, float low, float hi
 std::string BoundedPropertyReader::objectName() const {
     const std::string type = TiledMapLoader::getObjectInfoText(properties_, "type");
     const std::string id = TiledMapLoader::getObjectInfoText(properties_, "id");
-    return "map object " + (id.empty() ? std::string("without id") : id) + " (type \"" + type +
-           "\")";
+    return (source_.empty() ? std::string() : source_ + ": ") + "map object " +
+           (id.empty() ? std::string("without id") : id) + " (type \"" + type + "\")";
 }
 
 } // namespace aerilo

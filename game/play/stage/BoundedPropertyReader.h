@@ -3,6 +3,7 @@
 #include "nimbus/base/Value.h"
 
 #include <string>
+#include <utility>
 
 namespace aerilo {
 
@@ -28,7 +29,9 @@ public:
     static constexpr float MIN_ANCHOR = 0.0f;
     static constexpr float MAX_ANCHOR = 2.0f;
 
-    explicit BoundedPropertyReader(const nimbus::ValueMap& properties) : properties_(properties) {}
+    // `source` (the map file the object is in, when known) leads every line.
+    explicit BoundedPropertyReader(const nimbus::ValueMap& properties, std::string source = {})
+        : properties_(properties), source_(std::move(source)) {}
 
     // A wait or a duration: 0 to MAX_SECONDS.
     float seconds(const std::string& key) const;
@@ -58,6 +61,7 @@ private:
     std::string objectName() const;
 
     const nimbus::ValueMap& properties_;
+    std::string source_;
 };
 
 } // namespace aerilo

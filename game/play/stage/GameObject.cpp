@@ -118,7 +118,7 @@ void GameObject::initProperty() {
 void GameObject::setCustomProperty(const nimbus::ValueMap& properties) {
     initProperty();
     customProperty_ = properties;
-    const BoundedPropertyReader read(customProperty_);
+    const BoundedPropertyReader read(customProperty_, mapFileName_);
 
     actionFirstDelayTime_ = read.seconds("ActionFirstDelayTime");
     actionWait2DelayTime_ = read.seconds("ActionWait2DelayTime");

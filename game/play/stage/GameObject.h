@@ -5,6 +5,8 @@
 #include "nimbus/scene/Sprite.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace nimbus {
@@ -63,6 +65,9 @@ public:
     virtual nimbus::ValueMap getCustomProperty() const { return customProperty_; }
     // Resets the script and reads it from a copy of `properties`.
     virtual void setCustomProperty(const nimbus::ValueMap& properties);
+    // The map file the object comes from, named in what its reading logs;
+    // set it before `setCustomProperty`.
+    void setMapFileName(std::string name) { mapFileName_ = std::move(name); }
 
     virtual float getActionFirstDelayTime() const { return actionFirstDelayTime_; }
     virtual void setActionFirstDelayTime(float seconds) { actionFirstDelayTime_ = seconds; }
@@ -109,6 +114,7 @@ private:
 
     float objectScale_ = 1.0f;
     nimbus::ValueMap customProperty_;
+    std::string mapFileName_;
     float actionFirstDelayTime_ = 0.0f;
     float actionWait2DelayTime_ = 0.0f;
     float actionEndDelayTime_ = 0.0f;

@@ -261,7 +261,7 @@ void StageLayer::initObjectEnemy(int index, nimbus::TMXTiledMap* map, bool start
         const nimbus::ValueMap& properties = object.asValueMap();
         const std::string type = TiledMapLoader::getObjectInfoText(properties, "type");
         // Every number the map gives is kept to what a stage can play.
-        const BoundedPropertyReader bounded(properties);
+        const BoundedPropertyReader bounded(properties, map->getName());
         const float rotation = bounded.degrees("custom_rotation");
         const float height = bounded.extent("height");
         nimbus::Rect rect(bounded.points("x"), bounded.points("y") + height,
@@ -276,6 +276,7 @@ void StageLayer::initObjectEnemy(int index, nimbus::TMXTiledMap* map, bool start
         if (!enemy) {
             continue;
         }
+        enemy->setMapFileName(map->getName());
         enemy->setCustomProperty(properties);
         enemy->setFlippedX((gid & 0x80000000u) != 0);
         enemy->setFlippedY((gid & 0x40000000u) != 0);

@@ -36,6 +36,11 @@ protected:
         StageRunFixture::TearDown();
     }
 
+    // The name the stage gives its map `index`, as the log lines name it.
+    static std::string mapFileName(int index) {
+        return "stage" + std::to_string(STAGE) + "_" + std::to_string(index) + ".tmx";
+    }
+
     static GameEnemy* findEnemy(const StageLayer* layer) {
         for (nimbus::Node* child : layer->getChildren()) {
             if (auto* enemy = dynamic_cast<GameEnemy*>(child)) {
@@ -74,6 +79,7 @@ TEST_F(StageEnemyBoundsTest, AMoveListWithAHugeCountRunsItsStepsAndTheRunGoesOn)
         if (line.priority >= nimbus::LogPriority::ERROR) {
             ++errors;
             EXPECT_NE(line.text.find("ActionMoveCount"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find(mapFileName(0) + ": "), 0u) << line.text;
             EXPECT_NE(line.text.find(ENEMY_TYPE), std::string::npos) << line.text;
         }
     }
