@@ -25,6 +25,7 @@
 #include "play/stage/StageSigns.h"
 #include "play/stage/TileCollision.h"
 #include "play/stage/TiledMapLoader.h"
+#include "play/stage/enemies/EnemyKinds.h"
 #include "sound/SoundManager.h"
 #include "store/PrivateUserDefault.h"
 
@@ -274,6 +275,12 @@ void StageLayer::initObjectEnemy(int index, nimbus::TMXTiledMap* map, bool start
 
         GameEnemy* enemy = GameEnemy::createWithEnemyTypeName(stageScale_, rect.size, anchor, type);
         if (!enemy) {
+            // Said once, loudly: a designer's typo must not just thin out
+            // the stage.
+            NIMBUS_LOG_ERROR(
+                TAG, "%s: enemy object %s (type \"%s\") is left out: %s", map->getName().c_str(),
+                TiledMapLoader::getObjectInfoText(properties, "id").c_str(), type.c_str(),
+                findEnemyKind(type) ? "its picture cannot be made" : "no enemy kind has that name");
             continue;
         }
         enemy->setMapFileName(map->getName());

@@ -142,5 +142,24 @@ TEST_F(StageEnemyBoundsTest, AnEnemysTurnAnchorAndBoxAreKeptToWhatAStageCanPlay)
         << capture.joined();
 }
 
+TEST_F(StageEnemyBoundsTest, AnEnemyOfNoKnownKindIsLeftOutWithOneLineNamingIt) {
+    TestMapFile first = plainMap();
+    first.object("enemy", {"main_enemy_99", 400, 240, 40, 40, 1, {}});
+    writeUsualStage(first);
+    nimbus::test::LogCapture capture;
+    StageLayer* layer = build();
+    EXPECT_EQ(findEnemy(layer), nullptr);
+    std::vector<std::string> errors;
+    for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
+        if (line.priority >= nimbus::LogPriority::ERROR) {
+            errors.push_back(line.text);
+        }
+    }
+    ASSERT_EQ(errors.size(), 1u) << capture.joined();
+    EXPECT_EQ(errors[0].find(mapFileName(0) + ": enemy object"), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("\"main_enemy_99\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no enemy kind has that name"), std::string::npos) << errors[0];
+}
+
 } // namespace
 } // namespace aerilo::test
