@@ -1,5 +1,6 @@
 #include "nimbus/core/ReplayReader.h"
 #include "nimbus/core/ReplayRecorder.h"
+#include "support/FileContents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -176,10 +177,7 @@ TEST(ReplayFileTest, RecorderThatCannotCreateItsFileSaysSo) {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readFile;
 
 // A folder with someone else's file in it, which no recording may change.
 class RecordingPlaceTest : public ::testing::Test {

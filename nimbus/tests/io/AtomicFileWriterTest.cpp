@@ -4,6 +4,7 @@
 
 #include "nimbus/io/AtomicFileWriter.h"
 
+#include "support/FileContents.h"
 #include "support/TempDirectory.h"
 
 #include <filesystem>
@@ -18,14 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+using test::readFile;
+using test::writeFile;
 
 class AtomicFileWriterTest : public ::testing::Test {
 public:

@@ -2,6 +2,7 @@
 // temporary name, damaged files again and again, and values too big to log.
 
 #include "nimbus/io/UserDefault.h"
+#include "support/FileContents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -15,14 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+using test::readFile;
+using test::writeFile;
 
 class UserDefaultDiskTest : public ::testing::Test {
 protected:

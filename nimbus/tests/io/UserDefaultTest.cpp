@@ -1,6 +1,7 @@
 #include "nimbus/io/UserDefault.h"
 
 #include "nimbus/io/FileUtils.h"
+#include "support/FileContents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -16,16 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::readFile;
+using test::writeFile;
+
 class UserDefaultTest : public ::testing::Test {
 protected:
-    static void writeFile(const fs::path& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     test::TempDirectory temp;
     const std::string path = (temp.path() / "UserDefault.xml").string();
 };

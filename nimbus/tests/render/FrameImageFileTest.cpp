@@ -2,6 +2,7 @@
 // through a link, into a folder, a pipe or a file left at the partial name.
 
 #include "nimbus/render/FrameImage.h"
+#include "support/FileContents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -17,16 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::readFile;
+using test::writeFile;
+
 constexpr const char* PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 FrameImage greenSquare() {
     std::vector<std::uint8_t> pixels;

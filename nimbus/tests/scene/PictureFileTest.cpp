@@ -3,6 +3,7 @@
 #include "nimbus/scene/PictureBudget.h"
 #include "nimbus/scene/Texture2D.h"
 #include "support/DirectorFixture.h"
+#include "support/FileContents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -22,7 +23,7 @@ class PictureFileTest : public DirectorFixture {
 protected:
     std::string file(const std::string& name, const std::string& bytes) const {
         const std::string path = (folder_.path() / name).string();
-        pictures::write(path, bytes);
+        writeFile(path, bytes);
         return path;
     }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -139,10 +137,6 @@ inline std::string xcfWithoutWidth() {
     putBigEndian(out, 16);
     putBigEndian(out, 0);
     return out;
-}
-
-inline void write(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 } // namespace picture_files

@@ -29,6 +29,17 @@ public:
 
     const std::vector<Line>& lines() const { return lines_; }
 
+    // The texts of the lines at ERROR priority, in their order.
+    std::vector<std::string> errors() const {
+        std::vector<std::string> texts;
+        for (const Line& line : lines_) {
+            if (line.priority >= LogPriority::ERROR) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    }
+
     // True when some line at ERROR priority contains `fragment`.
     bool hasError(const std::string& fragment) const {
         for (const Line& line : lines_) {

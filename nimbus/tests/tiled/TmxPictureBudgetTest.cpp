@@ -6,6 +6,7 @@
 #include "nimbus/tiled/TMXTiledMap.h"
 #include "scene/PictureFiles.h"
 #include "support/DirectorFixture.h"
+#include "support/FileContents.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -43,7 +44,7 @@ protected:
     }
 
     void picture(const std::string& name, const std::string& bytes) const {
-        pictures::write(folder_.path() / name, bytes);
+        writeFile(folder_.path() / name, bytes);
     }
 
     // A map of one 8-pixel tile whose tileset's picture is `tileset`, with
@@ -64,7 +65,7 @@ protected:
                    (layer.keyed ? " trans=\"ff00ff\"" : "") + "/>\n </imagelayer>\n";
         }
         tmx += "</map>\n";
-        pictures::write(folder_.path() / "map.tmx", tmx);
+        writeFile(folder_.path() / "map.tmx", tmx);
         return TMXTiledMap::create("map.tmx");
     }
 

@@ -74,16 +74,13 @@ TEST_F(StageEnemyBoundsTest, AMoveListWithAHugeCountRunsItsStepsAndTheRunGoesOn)
     GameEnemy* enemy = findEnemy(layer);
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->getMoveByArray().size(), 2u);
-    int errors = 0;
-    for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
-        if (line.priority >= nimbus::LogPriority::ERROR) {
-            ++errors;
-            EXPECT_NE(line.text.find("ActionMoveCount"), std::string::npos) << line.text;
-            EXPECT_EQ(line.text.find(mapFileName(0) + ": "), 0u) << line.text;
-            EXPECT_NE(line.text.find(ENEMY_TYPE), std::string::npos) << line.text;
-        }
+    const std::vector<std::string> errors = capture.errors();
+    for (const std::string& text : errors) {
+        EXPECT_NE(text.find("ActionMoveCount"), std::string::npos) << text;
+        EXPECT_EQ(text.find(mapFileName(0) + ": "), 0u) << text;
+        EXPECT_NE(text.find(ENEMY_TYPE), std::string::npos) << text;
     }
-    EXPECT_EQ(errors, 1) << capture.joined();
+    EXPECT_EQ(errors.size(), 1u) << capture.joined();
 
     send(game_events::GAME_START.name);
     // Held here: the stage lets the enemy go once it has scrolled away.
@@ -128,12 +125,10 @@ TEST_F(StageEnemyBoundsTest, AnEnemysTurnAnchorAndBoxAreKeptToWhatAStageCanPlay)
     EXPECT_FLOAT_EQ(enemy->getAnchorPoint().x, 0.5f);
     EXPECT_FLOAT_EQ(enemy->getAnchorPoint().y, BoundedPropertyReader::MAX_ANCHOR);
     std::vector<std::string> keys;
-    for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
-        if (line.priority >= nimbus::LogPriority::ERROR) {
-            for (const char* key : {"custom_rotation", "anchor_x", "anchor_y"}) {
-                if (line.text.find(key) != std::string::npos) {
-                    keys.emplace_back(key);
-                }
+    for (const std::string& text : capture.errors()) {
+        for (const char* key : {"custom_rotation", "anchor_x", "anchor_y"}) {
+            if (text.find(key) != std::string::npos) {
+                keys.emplace_back(key);
             }
         }
     }
@@ -149,12 +144,7 @@ TEST_F(StageEnemyBoundsTest, AnEnemyOfNoKnownKindIsLeftOutWithOneLineNamingIt) {
     nimbus::test::LogCapture capture;
     StageLayer* layer = build();
     EXPECT_EQ(findEnemy(layer), nullptr);
-    std::vector<std::string> errors;
-    for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
-        if (line.priority >= nimbus::LogPriority::ERROR) {
-            errors.push_back(line.text);
-        }
-    }
+    const std::vector<std::string> errors = capture.errors();
     ASSERT_EQ(errors.size(), 1u) << capture.joined();
     EXPECT_EQ(errors[0].find(mapFileName(0) + ": enemy object"), 0u) << errors[0];
     EXPECT_NE(errors[0].find("\"main_enemy_99\""), std::string::npos) << errors[0];

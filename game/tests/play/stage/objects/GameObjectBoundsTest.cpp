@@ -17,13 +17,7 @@ protected:
     static std::vector<std::string> errorsWhile(const std::function<void()>& make) {
         nimbus::test::LogCapture capture;
         make();
-        std::vector<std::string> errors;
-        for (const nimbus::test::LogCapture::Line& line : capture.lines()) {
-            if (line.priority >= nimbus::LogPriority::ERROR) {
-                errors.push_back(line.text);
-            }
-        }
-        return errors;
+        return capture.errors();
     }
 
     // A script as a map gives it, the object named the way the loader names it.
