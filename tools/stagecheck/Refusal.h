@@ -15,4 +15,18 @@ struct Refusal {
     std::string line() const { return file + ": " + object + ": " + reason; }
 };
 
+// How refusals name a map object: `enemy object 7 "bat" (main_enemy_3)`,
+// the name and the type only when it has them.
+inline std::string objectText(const std::string& group, int id, const std::string& name,
+                              const std::string& type) {
+    std::string text = group + " object " + std::to_string(id);
+    if (!name.empty()) {
+        text += " \"" + name + "\"";
+    }
+    if (!type.empty()) {
+        text += " (" + type + ")";
+    }
+    return text;
+}
+
 } // namespace aerilo::stagecheck

@@ -28,14 +28,7 @@ std::string number(float value) {
 }
 
 std::string describe(const std::string& group, const nimbus::TmxObject& object) {
-    std::string text = group + " object " + std::to_string(object.id);
-    if (!object.name.empty()) {
-        text += " \"" + object.name + "\"";
-    }
-    if (!object.type.empty()) {
-        text += " (" + object.type + ")";
-    }
-    return text;
+    return objectText(group, object.id, object.name, object.type);
 }
 
 float readFloat(const ValueMap& p, const std::string& key) {

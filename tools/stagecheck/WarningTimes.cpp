@@ -17,15 +17,7 @@ std::string shapeName(const PhoneShape& shape) {
 
 // As the other rules name a map object.
 std::string objectOf(const WarningTimes::Sighting& sighting) {
-    std::string text =
-        std::string(StageNames::ENEMY_GROUP) + " object " + std::to_string(sighting.object);
-    if (!sighting.name.empty()) {
-        text += " \"" + sighting.name + "\"";
-    }
-    if (!sighting.kind.empty()) {
-        text += " (" + sighting.kind + ")";
-    }
-    return text;
+    return objectText(StageNames::ENEMY_GROUP, sighting.object, sighting.name, sighting.kind);
 }
 
 std::string seconds(double value) {
