@@ -67,15 +67,23 @@ bool HeadlessGame::startRun(int stage) {
 }
 
 void HeadlessGame::frame(const nimbus::ReplayEvent* touch) {
-    frame(touch ? std::span(touch, 1) : std::span<const nimbus::ReplayEvent>());
-}
-
-void HeadlessGame::frame(std::span<const nimbus::ReplayEvent> touches) {
     ++frame_;
-    for (const nimbus::ReplayEvent& touch : touches) {
-        director().queueTouch(touch.phase, 0, touch.framePixel);
+    if (touch) {
+        director().queueTouch(touch->phase, 0, touch->framePixel);
     }
     director().mainLoop(STEP);
+}
+
+std::span<const nimbus::ReplayEvent>
+HeadlessGame::frameOf(const std::vector<nimbus::ReplayEvent>& events, std::size_t& next) {
+    const std::size_t first = next;
+    while (next < events.size() && events[next].frame <= frame_ + 1) {
+        director().queueTouch(events[next].phase, 0, events[next].framePixel);
+        ++next;
+    }
+    ++frame_;
+    director().mainLoop(STEP);
+    return std::span(events).subspan(first, next - first);
 }
 
 std::int64_t HeadlessGame::score() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace nimbus {
 class EventListenerCustom;
@@ -48,8 +49,11 @@ public:
     bool startRun(int stage);
     // Plays one frame, after queueing `touch` for it when given.
     void frame(const nimbus::ReplayEvent* touch);
-    // Plays one frame, after queueing its touches in their order.
-    void frame(std::span<const nimbus::ReplayEvent> touches);
+    // Plays the next frame with every touch of `events` from `next` on that
+    // is due by it, in their order, as the host plays a replay file; moves
+    // `next` past them and gives them back.
+    std::span<const nimbus::ReplayEvent> frameOf(const std::vector<nimbus::ReplayEvent>& events,
+                                                 std::size_t& next);
     std::uint64_t frameNumber() const { return frame_; }
     Outcome outcome() const { return outcome_; }
     std::int64_t score() const;

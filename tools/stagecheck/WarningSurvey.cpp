@@ -22,7 +22,6 @@
 #include <map>
 #include <numbers>
 #include <optional>
-#include <span>
 #include <system_error>
 #include <tuple>
 #include <unistd.h>
@@ -271,13 +270,8 @@ WarningTimes::Survey WarningSurvey::run(const fs::path& resources, int stage, Ph
     Surveyor surveyor(*layer);
     std::size_t next = 0;
     while (game.outcome() == HeadlessGame::Outcome::Running && game.frameNumber() < MAX_FRAMES) {
-        const std::uint64_t frame = game.frameNumber() + 1;
-        const std::size_t first = next;
-        while (next < touches.size() && touches[next].frame == frame) {
-            ++next;
-        }
-        game.frame(std::span(touches).subspan(first, next - first));
-        surveyor.look(static_cast<long>(frame), startFrame.has_value());
+        game.frameOf(touches, next);
+        surveyor.look(static_cast<long>(game.frameNumber()), startFrame.has_value());
     }
     nimbus::director().getEventDispatcher().removeEventListener(startListener);
 

@@ -1,7 +1,5 @@
 #include "ReplayRun.h"
 
-#include <span>
-
 namespace aerilo::stagesolve {
 
 ReplayRunEnd playReplay(HeadlessGame& game, int stage,
@@ -13,18 +11,13 @@ ReplayRunEnd playReplay(HeadlessGame& game, int stage,
     std::size_t next = 0;
     const nimbus::ReplayEvent* down = nullptr;
     while (game.frameNumber() < maxFrames && game.outcome() == HeadlessGame::Outcome::Running) {
-        const std::uint64_t frame = game.frameNumber() + 1;
-        const std::size_t first = next;
-        while (next < events.size() && events[next].frame <= frame) {
-            const nimbus::TouchPhase phase = events[next].phase;
-            if (phase == nimbus::TouchPhase::BEGAN) {
-                down = &events[next];
-            } else if (phase != nimbus::TouchPhase::MOVED) {
+        for (const nimbus::ReplayEvent& touch : game.frameOf(events, next)) {
+            if (touch.phase == nimbus::TouchPhase::BEGAN) {
+                down = &touch;
+            } else if (touch.phase != nimbus::TouchPhase::MOVED) {
                 down = nullptr;
             }
-            ++next;
         }
-        game.frame(std::span(events).subspan(first, next - first));
     }
     end = {game.outcome(), game.frameNumber()};
     if (down) {

@@ -81,7 +81,6 @@ public:
     // checker plays one to time how long each enemy is on the screen before it
     // can reach the player; nothing in play sets it.
     void setSurvey(bool survey) { survey_ = survey; }
-    bool isSurvey() const { return survey_; }
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
